@@ -1,0 +1,73 @@
+#include "platform/prompts.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+class UnattendedPrompts final : public Prompts {
+public:
+    void Tell(const Message& message) override { std::fprintf(stderr, "%s\n", qUtf8Printable(message.text)); }
+    bool Ask(const Message&, Answers) override { return false; }
+    std::optional<QString> ChooseFile(const FileRequest&) override { return std::nullopt; }
+    void ShowStatus(const QString&) override {}
+    void BeginProgress(const QString&) override {}
+    void ShowProgress(int) override {}
+    void EndProgress() override {}
+    void BeginWait() override {}
+    void EndWait() override {}
+};
+
+Prompts* g_InstalledPrompts = nullptr;
+
+Prompts& CurrentPrompts() {
+    static UnattendedPrompts unattended;
+    return g_InstalledPrompts ? *g_InstalledPrompts : unattended;
+}
+
+}  // namespace
+
+Prompts* InstallPrompts(Prompts* prompts) {
+    return std::exchange(g_InstalledPrompts, prompts);
+}
+
+void TellUser(const QString& text, const QString& caption, MessageIcon icon) {
+    CurrentPrompts().Tell({text, caption, icon});
+}
+
+bool AskUser(const QString& text, Answers answers, const QString& caption, MessageIcon icon) {
+    return CurrentPrompts().Ask({text, caption, icon}, answers);
+}
+
+std::optional<QString> ChooseFile(const FileRequest& request) {
+    return CurrentPrompts().ChooseFile(request);
+}
+
+void ShowStatus(const QString& text) {
+    CurrentPrompts().ShowStatus(text);
+}
+
+void ReportOutOfMemory() {
+    TellUser("Not enough memory to complete this action.  Try increasing virtual memory settings.");
+}
+
+WaitCursor::WaitCursor() {
+    CurrentPrompts().BeginWait();
+}
+
+WaitCursor::~WaitCursor() {
+    CurrentPrompts().EndWait();
+}
+
+Progress::Progress(const QString& caption) {
+    CurrentPrompts().BeginProgress(caption);
+}
+
+Progress::~Progress() {
+    CurrentPrompts().EndProgress();
+}
+
+void Progress::Show(int percent) {
+    shownPercent_ = percent;
+    CurrentPrompts().ShowProgress(percent);
+}

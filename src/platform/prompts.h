@@ -1,0 +1,85 @@
+// How the code below the windows tells the user something or asks a question. The application installs message boxes
+// and dialogs behind this interface; tests install a script.
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+enum class MessageIcon { Warning, Information, Question, Error };
+
+struct Message {
+    QString text;
+    QString caption;  // empty: the application's name
+    MessageIcon icon = MessageIcon::Warning;
+};
+
+enum class Answers { YesNo, YesNoDefaultNo, OkCancel };
+
+struct FileRequest {
+    enum class Purpose { Open, Save };
+
+    Purpose purpose = Purpose::Open;
+    QString title;             // empty: "Open" or "Save As"
+    QString filter;            // "Label|*.a;*.b|Label|*.c||"
+    QString defaultExtension;  // without the dot; added to a name that has none
+    QString initialPath;       // a name, a folder or both; relative to the current directory
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual void Tell(const Message& message) = 0;
+    // True for Yes or OK.
+    virtual bool Ask(const Message& question, Answers answers) = 0;
+    // The absolute path chosen, whose folder becomes the current directory; nothing when cancelled.
+    virtual std::optional<QString> ChooseFile(const FileRequest& request) = 0;
+    virtual void ShowStatus(const QString& text) = 0;
+
+    virtual void BeginProgress(const QString& caption) = 0;
+    virtual void ShowProgress(int percent) = 0;
+    virtual void EndProgress() = 0;
+
+    // Calls nest.
+    virtual void BeginWait() = 0;
+    virtual void EndWait() = 0;
+};
+
+// Returns the prompts that were installed before. With none, messages go to standard error and every answer is No.
+Prompts* InstallPrompts(Prompts* prompts);
+
+void TellUser(const QString& text, const QString& caption = {}, MessageIcon icon = MessageIcon::Warning);
+bool AskUser(const QString& text, Answers answers = Answers::YesNo, const QString& caption = {},
+             MessageIcon icon = MessageIcon::Question);
+std::optional<QString> ChooseFile(const FileRequest& request);
+void ShowStatus(const QString& text);
+
+// What every operation says when it cannot get memory for an image.
+void ReportOutOfMemory();
+
+// Shows the wait cursor while it lives.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    Q_DISABLE_COPY_MOVE(WaitCursor)
+};
+
+// Shows a progress window while it lives.
+class Progress {
+public:
+    explicit Progress(const QString& caption);
+    ~Progress();
+    Q_DISABLE_COPY_MOVE(Progress)
+
+    // Cheap enough to call for every step: only a change reaches the window.
+    void SetPercent(int percent) {
+        if (percent != shownPercent_) Show(percent);
+    }
+
+private:
+    void Show(int percent);
+
+    int shownPercent_ = 0;
+};

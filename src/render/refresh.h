@@ -1,0 +1,24 @@
+// Bringing a change of texels to the screen without drawing the whole frame again.
+//
+// Rectangles are in texels of g_Scene's material, and wrap round where they reach beyond its maps.
+#pragma once
+
+#include <QRect>
+
+// What every change of a layer ends with: composites the rectangle, then refreshes the 2D views and the frame over it.
+void ShowTexelChange(int material, const QRect& texels);
+
+// Has the open 2D views of the material show the rectangle anew.
+void InvalidateLayerViews(int material, const QRect& texels);
+
+// Redraws the pixels of the last frame that depend on the rectangle, leaving the frame equal to a full redraw.
+void RefreshTexelRect3D(int material, const QRect& texels);
+
+// While one lives, the two refreshes above only note their rectangles; the last hold to end carries them out.
+// Compositing goes on meanwhile, since some paints read the composite.
+class RefreshHold {
+public:
+    RefreshHold();
+    ~RefreshHold();
+    Q_DISABLE_COPY_MOVE(RefreshHold)
+};

@@ -1,0 +1,3 @@
+#include "render/view_listener.h"
+
+ViewListener* g_ViewListener = nullptr;

@@ -1,0 +1,75 @@
+#include "scene/dib.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QPainter>
+
+#include "platform/memory.h"
+
+CDIB& CDIB::operator=(CDIB other) noexcept {
+    Swap(other);
+    return *this;
+}
+
+void CDIB::Swap(CDIB& other) noexcept {
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    std::swap(bitsPerPixel_, other.bitsPerPixel_);
+    bits_.swap(other.bits_);
+    zBuffer_.swap(other.zBuffer_);
+}
+
+bool CDIB::Create(int width, int height, int bitsPerPixel) {
+    *this = {};
+    if (!IsValidSize(width, height) || (bitsPerPixel != 8 && bitsPerPixel != 24)) return false;
+    if (!TryAllocate([&] { bits_.resize(static_cast<std::size_t>(StrideFor(width, bitsPerPixel)) * height); }))
+        return false;
+    width_ = width;
+    height_ = height;
+    bitsPerPixel_ = bitsPerPixel;
+    return true;
+}
+
+bool CDIB::CreateFrameBuffer(int width, int height) {
+    if (Create24(width, height) && TryAllocate([&] { zBuffer_.resize(static_cast<std::size_t>(width) * height); }))
+        return true;
+    *this = {};
+    return false;
+}
+
+bool CDIB::CreateCopyOf(const CDIB& other) {
+    *this = {};
+    return TryAllocate([&] { *this = other; });
+}
+
+void CDIB::Fill(std::uint8_t value) {
+    std::ranges::fill(bits_, value);
+}
+
+QImage CDIB::AsQImage() const {
+    return AreaAsQImage(Bounds());
+}
+
+QImage CDIB::AreaAsQImage(const QRect& area) const {
+    if (area.isEmpty()) return {};
+    return {Texel(area.x(), area.y()), area.width(), area.height(), Stride(),
+            bitsPerPixel_ == 24 ? QImage::Format_BGR888 : QImage::Format_Grayscale8};
+}
+
+void CDIB::Draw(QPainter& painter, const QRect& area) const {
+    const QRect inside = area & Bounds();
+    painter.drawImage(inside.topLeft(), AreaAsQImage(inside));
+}
+
+void CDIB::StretchDraw(QPainter& painter, const QRect& source, const QRectF& target) const {
+    if (Bounds().contains(source)) painter.drawImage(target, AreaAsQImage(source).mirrored());
+}
+
+bool CDIB::operator==(const CDIB& other) const {
+    if (Bounds() != other.Bounds() || bitsPerPixel_ != other.bitsPerPixel_) return false;
+    for (int y = 0; y < height_; ++y) {
+        if (!std::equal(Row(y), Texel(width_, y), other.Row(y))) return false;
+    }
+    return true;
+}

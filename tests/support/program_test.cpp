@@ -1,0 +1,41 @@
+#include "support/program_test.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "library/paint_state.h"
+#include "paint/clone_source.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "scene/preferences.h"
+#include "scene/scene.h"
+
+ProgramTest::ProgramTest() : previousDirectory_(QDir::currentPath()) {
+    QDir::setCurrent(folder_.path());
+    g_RandomState = kInitialRandomState;
+    g_Scene = {};
+    g_SceneLoaded = false;
+    g_SkipSaveOnExit = false;
+    SetPreferenceDefaults();
+    ResetPaintState();
+    g_CloneSource = {};
+}
+
+ProgramTest::~ProgramTest() {
+    QDir::setCurrent(previousDirectory_);
+}
+
+QString ProgramTest::WriteFile(const QString& name, QByteArrayView contents) const {
+    QString path = TempPath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(ReplaceFile(path, contents));
+    return path;
+}
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << testing::PrintToString(text.toStdString());
+}
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << "x " << rect.left() << ".." << rect.right() << ", y " << rect.top() << ".." << rect.bottom();
+}

@@ -1,0 +1,28 @@
+#include "support/scripted_prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+template <class T>
+std::optional<T> TakeNext(std::deque<T>& script) {
+    if (script.empty()) return std::nullopt;
+    T next = script.front();
+    script.pop_front();
+    return next;
+}
+
+}  // namespace
+
+bool ScriptedPrompts::Ask(const Message& question, Answers) {
+    questions << question.text;
+    return TakeNext(answers).value_or(false);
+}
+
+std::optional<QString> ScriptedPrompts::ChooseFile(const FileRequest& request) {
+    fileRequests.push_back(request);
+    std::optional<QString> path = TakeNext(files);
+    if (path) QDir::setCurrent(QFileInfo(*path).absolutePath());
+    return path;
+}

@@ -1,0 +1,40 @@
+// Stands in for the user while it lives: notes what is said and answers from a script.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include <QStringList>
+
+#include "platform/prompts.h"
+
+class ScriptedPrompts final : public Prompts {
+public:
+    ScriptedPrompts() : previous_(InstallPrompts(this)) {}
+    ~ScriptedPrompts() override { InstallPrompts(previous_); }
+    Q_DISABLE_COPY_MOVE(ScriptedPrompts)
+
+    // The script. When it has run out, questions get No and file dialogs are cancelled.
+    std::deque<bool> answers;
+    std::deque<QString> files;
+
+    // What happened.
+    QStringList messages;
+    QStringList questions;
+    QStringList statusTexts;
+    std::vector<FileRequest> fileRequests;
+    std::vector<int> progress;
+
+    void Tell(const Message& message) override { messages << message.text; }
+    bool Ask(const Message& question, Answers) override;
+    std::optional<QString> ChooseFile(const FileRequest& request) override;
+    void ShowStatus(const QString& text) override { statusTexts << text; }
+    void BeginProgress(const QString&) override {}
+    void ShowProgress(int percent) override { progress.push_back(percent); }
+    void EndProgress() override {}
+    void BeginWait() override {}
+    void EndWait() override {}
+
+private:
+    Prompts* previous_;
+};
