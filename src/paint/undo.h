@@ -1,0 +1,30 @@
+// Undo and redo of dabs, floater drops and cuts. Each saves the texels that it is about to change in one ring of fixed
+// size; undo and redo swap them with the layers, so the ring always holds the other state.
+#pragma once
+
+#include <QRect>
+
+#include "scene/map_type.h"
+
+// For a scene load: gives the scene an empty ring, as g_UseUndo and g_UndoBufferSize ask. When there is no memory for
+// it, says so and switches undo off.
+void AllocateUndoRing();
+
+// Frees the ring and all that it held.
+void ForgetUndoRing();
+
+// Stores the two preferences. If either has changed, replaces the ring by an empty one, or fails as above.
+void ChangeUndoPreferences(bool useUndo, int megabytes);
+
+// Saves `texels` of the material's current layers of `maps`, as an undo step of its own. The rectangle wraps round
+// where it reaches beyond the map. Does nothing while undo is off.
+void RecordUndoRect(int material, const QRect& texels, MapFlags maps);
+
+bool IsUndoAvailable();
+bool IsRedoAvailable();
+
+enum class UndoExtent { Stroke, SingleDab };
+
+// Both show what they change.
+void UndoStep(UndoExtent extent);
+void RedoStep();
