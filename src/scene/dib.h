@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QRect>
 
+#include "platform/image_files.h"
+
 class QPainter;
 
 // 24-bit texels are blue, green, red; 8-bit texels are grey levels. Rows are padded to a multiple of 4 bytes.
@@ -14,7 +16,7 @@ class QPainter;
 // row.
 class CDIB {
 public:
-    static constexpr int kMaxSide = 16384;
+    static constexpr int kMaxSide = kMaxImageSide;
 
     static constexpr bool IsValidSize(int width, int height) {
         return width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide;
@@ -34,6 +36,10 @@ public:
     [[nodiscard]] bool CreateFrameBuffer(int width, int height);
     // Unlike assignment, reports a lack of memory.
     [[nodiscard]] bool CreateCopyOf(const CDIB& other);
+    // From the contents of a BMP file, bottom row first. An 8-bit file gives its indices, any other 24-bit colour.
+    [[nodiscard]] bool ReadBmp(QByteArrayView contents);
+    // Like ReadBmp, but anything other than a brush of 32 x 32 texels at 8 bits is refused with a message.
+    [[nodiscard]] bool LoadBrushBmp(QByteArrayView contents);
 
     bool IsEmpty() const { return bits_.empty(); }
     int width() const { return width_; }

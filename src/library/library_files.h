@@ -1,0 +1,33 @@
+// Brush and paint library files: profiles with a count, and one numbered section for each entry. The templates serve
+// BrushRecord and PaintRecord.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "library/library_table.h"
+
+// Appends the file's entries until the table is full. False, with nothing changed, when the file gives no count.
+template <class Record>
+[[nodiscard]] bool ReadLibrary(LibraryTable<Record>& table, const QString& path);
+
+// Writes every entry but entry 0, and leaves whatever else the file holds. False, with the file as it was, when there
+// is no such entry or the file cannot be written.
+template <class Record>
+[[nodiscard]] bool WriteLibrary(const LibraryTable<Record>& table, const QString& path);
+
+// Every entry within the file's count that really has a section, in the order of their numbers, however many there
+// are. Empty when the file is no such library.
+template <class Record>
+std::vector<Record> ListLibraryFile(const QString& path);
+
+// Appends entries in their order, and stops one short of a full table. The current entry stays current.
+template <class Record>
+void MergeLibraryEntries(LibraryTable<Record>& table, const std::vector<Record>& entries);
+
+// The same for the tables of g_PaintState.
+[[nodiscard]] bool ReadBrushLibrary(const QString& path);
+[[nodiscard]] bool ReadPaintLibrary(const QString& path);
+[[nodiscard]] bool WriteBrushLibrary(const QString& path);
+[[nodiscard]] bool WritePaintLibrary(const QString& path);

@@ -1,0 +1,30 @@
+// Pictures (see imaging.h) to and from image files. A file is read by what it holds and written by what it is called.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// No picture is wider or higher than this.
+inline constexpr int kMaxImageSide = 16384;
+
+enum class ImageFileType { Unknown, Bmp, PackedDib, Gif, Jpeg, Pcx, Photoshop, Pict, Png, Targa, Tiff };
+
+enum class GifFiles { Refuse, Read };
+
+ImageFileType ImgTypeOfContents(QByteArrayView contents);
+// Judges by the contents. Unknown for a file that cannot be read.
+ImageFileType ImgFileType(const QString& path);
+// Unknown for an extension that names no format that can be written.
+ImageFileType ImgTypeOfExtension(const QString& path);
+
+// The first picture of the file; null when it is damaged, too large or of no known type. Only a file with 8-bit indices
+// keeps its palette. Deeper samples are reduced to 8 bits, CMYK is converted and alpha is dropped.
+QImage ImgDecode(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
+QImage ImgReadFile(const QString& path, GifFiles gifs = GifFiles::Refuse);
+
+std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type);
+// Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
+[[nodiscard]] bool ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type = {});

@@ -1,0 +1,33 @@
+// Moves texels between a CDIB on one side, and upright pictures and image files on the other.
+#pragma once
+
+#include <optional>
+
+#include <QImage>
+#include <QString>
+
+#include "platform/image_files.h"
+#include "scene/dib.h"
+
+// Layers and maps keep the picture's bottom row first; bitmap-paint images and the frame buffer its top row.
+enum class RowOrder { BottomFirst, TopFirst };
+
+// An upright copy, grey or 24-bit like the CDIB. Null for an empty one, or without memory.
+QImage ImgFromBitmap(const CDIB& dib, RowOrder order = RowOrder::BottomFirst);
+
+// Makes `dib` a copy of the picture at 8 or 24 bits, converting as ImgTo8BitGrey and ImgTo24Bit do. False, with `dib`
+// unchanged, for a null picture or without memory.
+[[nodiscard]] bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order = RowOrder::BottomFirst);
+
+// The contents of an image file that shows the layer.
+std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type);
+
+// Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
+[[nodiscard]] bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type = {});
+
+// Makes `layer` the file's picture, at the file's size. At 8 bits a file's indices are taken as grey levels. On failure
+// `layer` is unchanged, and the user is told unless the path is blank.
+[[nodiscard]] bool LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel);
+
+// Tells the user that the file could not be read.
+void ReportImageLoadError(const QString& path);
