@@ -1,0 +1,3 @@
+#include "app/commands/commands.h"
+
+void AddFileCommands(CVelmarisView&) {}

@@ -1,0 +1,34 @@
+#include "app/dialogs/dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+
+#include "app/main_frame.h"
+#include "app/widgets/layouts.h"
+
+QWidget* DialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    // Only frames are sure to outlive the dialog.
+    if (auto* frame = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return frame;
+    return g_MainFrame;
+}
+
+int RunModal(QDialog& dialog) {
+    int waits = 0;
+    for (; QApplication::overrideCursor(); ++waits) QApplication::restoreOverrideCursor();
+    const int result = dialog.exec();
+    for (; waits > 0; --waits) QApplication::setOverrideCursor(Qt::WaitCursor);
+    return result;
+}
+
+Dialog::Dialog(const QString& title) : QDialog(DialogParent()) {
+    setWindowTitle(title);
+}
+
+QDialogButtonBox* Dialog::SetBody(QLayout* body) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setLayout(Column({body, buttons}));
+    return buttons;
+}

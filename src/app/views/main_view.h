@@ -1,0 +1,57 @@
+// The 3D view, and the hub of the program: pages and windows reach each other through its commands and signals.
+#pragma once
+
+#include <QWidget>
+
+#include "render/view_listener.h"
+
+class CMainFrame;
+class CommandTable;
+class ControlPanel;
+
+class CVelmarisView : public QWidget, private ViewListener {
+    Q_OBJECT
+
+public:
+    explicit CVelmarisView(CMainFrame& frame);
+    ~CVelmarisView() override;
+
+    CMainFrame& Frame() const { return frame_; }
+    CommandTable& Commands() const;
+    ControlPanel& Panel() const;
+
+    // Renders a new frame and shows it.
+    void RedrawView();
+    // Shows at once, also before a long operation.
+    void SetStatusText(const QString& text);
+    // Shows the cursor that g_Scene.cursorId names.
+    void UpdateCursor();
+
+    // As its command does: deselects the tool when it is current already.
+    void SelectBrushTool();
+
+signals:
+    // The scene is about to be freed: let go of all that points into it.
+    void SceneClosing();
+    // A load has ended, with a new scene or with none. A project also brings new brushes, paints and preferences.
+    void SceneReplaced();
+    // Layers were added, deleted, moved or merged.
+    void LayerStacksChanged();
+    // As ViewListener::OnTexelsChanged.
+    void TexelsChanged(int material, const QRect& texels);
+    // The foreground, the background or a map value changed.
+    void ColoursChanged();
+    // A brush or paint was edited, added or removed.
+    void LibrariesChanged();
+    // g_PaintState.currentTool changed.
+    void ToolChanged();
+
+private:
+    void OnTexelsChanged(int material, const QRect& texels) override;
+    void OnPixelsChanged(const QRect& pixels) override;
+
+    CMainFrame& frame_;
+};
+
+// Null while there is no main window.
+CVelmarisView* GetActiveVelmarisView();

@@ -1,0 +1,20 @@
+#include "app/widgets/radio_group.h"
+
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(const QStringList& labels, QObject* parent) : QButtonGroup(parent) {
+    for (int value = 0; value < labels.size(); ++value) addButton(new QRadioButton(labels[value]), value);
+}
+
+QBoxLayout* RadioGroup::Arrange(QBoxLayout::Direction direction) const {
+    auto* layout = new QBoxLayout(direction);
+    for (QAbstractButton* radio : buttons()) layout->addWidget(radio);
+    return layout;
+}
+
+void RadioGroup::Check(int value) {
+    // An exclusive group refuses to have none checked.
+    setExclusive(false);
+    for (QAbstractButton* radio : buttons()) radio->setChecked(id(radio) == value);
+    setExclusive(true);
+}

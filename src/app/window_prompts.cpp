@@ -1,0 +1,97 @@
+#include "app/window_prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/dialogs/dialog.h"
+#include "app/views/main_view.h"
+
+namespace {
+
+QMessageBox::Icon IconFor(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Warning: break;
+    }
+    return QMessageBox::Warning;
+}
+
+int RunMessageBox(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
+    const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
+    QMessageBox box(IconFor(message.icon), caption, message.text, buttons, DialogParent());
+    // Messages quote names from files, and "<No Undo>" is no markup either.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preferred);
+    return RunModal(box);
+}
+
+// Turns "Label (*.a) |*.a;*.b||" into Qt's "Label (*.a *.b)".
+QStringList NameFilters(const QString& filter) {
+    const QStringList fields = filter.split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QString label = fields[i].section("(*", 0, 0).trimmed();
+        filters << label + " (" + QString(fields[i + 1]).replace("*.*", "*").replace(u';', u' ') + ")";
+    }
+    return filters;
+}
+
+}  // namespace
+
+WindowPrompts::WindowPrompts() : previous_(InstallPrompts(this)) {}
+
+WindowPrompts::~WindowPrompts() {
+    InstallPrompts(previous_);
+}
+
+void WindowPrompts::Tell(const Message& message) {
+    RunMessageBox(message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool WindowPrompts::Ask(const Message& question, Answers answers) {
+    if (answers == Answers::OkCancel) {
+        return RunMessageBox(question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+    }
+    const auto preferred = answers == Answers::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes;
+    return RunMessageBox(question, QMessageBox::Yes | QMessageBox::No, preferred) == QMessageBox::Yes;
+}
+
+std::optional<QString> WindowPrompts::ChooseFile(const FileRequest& request) {
+    const bool saving = request.purpose == FileRequest::Purpose::Save;
+    QFileDialog dialog(DialogParent(), request.title);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters(request.filter));
+    dialog.setDefaultSuffix(request.defaultExtension);
+
+    const QFileInfo initial(QDir::current().absoluteFilePath(request.initialPath));
+    dialog.setDirectory(initial.isDir() ? initial.absoluteFilePath() : initial.absolutePath());
+    if (!initial.isDir()) dialog.selectFile(initial.fileName());
+
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    QDir::setCurrent(chosen.absolutePath());
+    return chosen.absoluteFilePath();
+}
+
+void WindowPrompts::ShowStatus(const QString& text) {
+    if (CVelmarisView* view = GetActiveVelmarisView()) view->SetStatusText(text);
+}
+
+void WindowPrompts::BeginProgress(const QString&) {}
+
+void WindowPrompts::ShowProgress(int) {}
+
+void WindowPrompts::EndProgress() {}
+
+void WindowPrompts::BeginWait() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void WindowPrompts::EndWait() {
+    QApplication::restoreOverrideCursor();
+}

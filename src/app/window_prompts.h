@@ -1,0 +1,25 @@
+// The prompts of the running program: message boxes, file dialogs, the status bar and the progress window.
+#pragma once
+
+#include "platform/prompts.h"
+
+// Installed while it lives.
+class WindowPrompts final : public Prompts {
+public:
+    WindowPrompts();
+    ~WindowPrompts() override;
+    Q_DISABLE_COPY_MOVE(WindowPrompts)
+
+    void Tell(const Message& message) override;
+    bool Ask(const Message& question, Answers answers) override;
+    std::optional<QString> ChooseFile(const FileRequest& request) override;
+    void ShowStatus(const QString& text) override;
+    void BeginProgress(const QString& caption) override;
+    void ShowProgress(int percent) override;
+    void EndProgress() override;
+    void BeginWait() override;
+    void EndWait() override;
+
+private:
+    Prompts* previous_;
+};
