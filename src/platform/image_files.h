@@ -10,6 +10,10 @@
 // No picture is wider or higher than this.
 inline constexpr int kMaxImageSide = 16384;
 
+constexpr bool IsValidImageSize(int width, int height) {
+    return width >= 1 && width <= kMaxImageSide && height >= 1 && height <= kMaxImageSide;
+}
+
 enum class ImageFileType { Unknown, Bmp, PackedDib, Gif, Jpeg, Pcx, Photoshop, Pict, Png, Targa, Tiff };
 
 enum class GifFiles { Refuse, Read };

@@ -15,6 +15,8 @@ QImage ImgInvert(const QImage& image);
 QImage ImgTo24Bit(const QImage& image);
 // Each pixel becomes (red + green + blue) / 3 of its colour.
 QImage ImgTo8BitGrey(const QImage& image);
+// Turns a palette picture into 24-bit colour. Others stay as they are.
+QImage ImgApplyPalette(const QImage& image);
 // Takes the indices of a palette picture as grey levels, whatever colours they stand for. Others stay as they are.
 QImage ImgIgnorePalette(const QImage& image);
 

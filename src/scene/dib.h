@@ -18,9 +18,7 @@ class CDIB {
 public:
     static constexpr int kMaxSide = kMaxImageSide;
 
-    static constexpr bool IsValidSize(int width, int height) {
-        return width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide;
-    }
+    static constexpr bool IsValidSize(int width, int height) { return IsValidImageSize(width, height); }
     static constexpr int StrideFor(int width, int bitsPerPixel) { return (width * (bitsPerPixel / 8) + 3) & ~3; }
 
     CDIB() = default;

@@ -1,0 +1,136 @@
+#include "platform/image_files.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/bytes.h"
+#include "platform/files.h"
+#include "platform/imaging.h"
+#include "platform/magick.h"
+#include "platform/paths.h"
+#include "platform/pcx.h"
+
+namespace {
+
+// A PICT file starts with 512 bytes of anything, then a size and a frame.
+constexpr int kPictVersionOffset = 522;
+// Enough of a file to tell its type.
+constexpr int kProbeSize = 1024;
+
+bool IsOneOf(int value, std::initializer_list<int> choices) {
+    return std::ranges::find(choices, value) != choices.end();
+}
+
+// Whether `contents` has the literal's bytes, NULs included, at `offset`.
+template <std::size_t Size>
+bool Has(QByteArrayView contents, const char (&literal)[Size], qsizetype offset = 0) {
+    return contents.size() >= offset && contents.sliced(offset).startsWith(QByteArrayView(literal, Size - 1));
+}
+
+bool IsPcx(QByteArrayView file) {
+    return file.size() >= 4 && Has(file, "\x0A") && IsOneOf(file[1], {0, 2, 3, 4, 5}) && IsOneOf(file[2], {0, 1}) &&
+           IsOneOf(file[3], {1, 2, 4, 8});
+}
+
+// Targa has no signature, so the header has to make sense.
+bool IsTarga(QByteArrayView contents) {
+    constexpr int kWidthOffset = 12;
+    ByteReader file(contents);
+    file.Skip(1);
+    const int hasPalette = file.Read<std::uint8_t>();
+    const int kind = file.Read<std::uint8_t>();
+    file.Seek(kWidthOffset);
+    const int width = file.Read<std::uint16_t>();
+    const int height = file.Read<std::uint16_t>();
+    const int depth = file.Read<std::uint8_t>();
+    const bool knownKind = IsOneOf(kind, {1, 9}) ? hasPalette == 1 : IsOneOf(kind, {2, 3, 10, 11}) && hasPalette <= 1;
+    return knownKind && width > 0 && height > 0 && IsOneOf(depth, {1, 8, 15, 16, 24, 32});
+}
+
+struct Format {
+    ImageFileType type;
+    const char* coder;
+    const char* extensions;  // those under which it is written
+    bool (*recognises)(QByteArrayView);
+};
+
+// The formats with the surest signatures come first.
+constexpr Format kFormats[] = {
+    {ImageFileType::Png, "PNG", "png", [](QByteArrayView file) { return Has(file, "\x89PNG\r\n\x1A\n"); }},
+    {ImageFileType::Gif, "GIF", "", [](QByteArrayView file) { return Has(file, "GIF87a") || Has(file, "GIF89a"); }},
+    {ImageFileType::Photoshop, "PSD", "psd", [](QByteArrayView file) { return Has(file, "8BPS"); }},
+    {ImageFileType::Tiff, "TIFF", "tif tiff iff",
+     [](QByteArrayView file) { return Has(file, "II*\0") || Has(file, "MM\0*"); }},
+    {ImageFileType::Jpeg, "JPEG", "jpg jpeg", [](QByteArrayView file) { return Has(file, "\xFF\xD8\xFF"); }},
+    {ImageFileType::Bmp, "BMP3", "bmp dib", [](QByteArrayView file) { return Has(file, "BM"); }},
+    {ImageFileType::PackedDib, "DIB", "",
+     [](QByteArrayView file) { return Has(file, "\x28\0\0\0") && Has(file, "\x01\0", 12); }},
+    {ImageFileType::Pcx, "PCX", "pcx", IsPcx},
+    {ImageFileType::Targa, "TGA", "tga", IsTarga},
+    {ImageFileType::Pict, "PICT", "pic pct pict",
+     [](QByteArrayView file) {
+         return Has(file, "\x00\x11\x02\xFF", kPictVersionOffset) || Has(file, "\x11\x01", kPictVersionOffset);
+     }},
+};
+
+template <class Predicate>
+ImageFileType FirstType(Predicate matches) {
+    const Format* format = std::ranges::find_if(kFormats, matches);
+    return format == std::end(kFormats) ? ImageFileType::Unknown : format->type;
+}
+
+const char* CoderOf(ImageFileType type) {
+    return std::ranges::find(kFormats, type, &Format::type)->coder;
+}
+
+QImage PictureOfPcx(QByteArrayView contents, const PcxHeader& header) {
+    QImage image(header.width, header.height, header.planes == 1 ? QImage::Format_Indexed8 : QImage::Format_BGR888);
+    if (image.isNull() || !DecodePcx(contents, header, WritableRowsOf(image))) return {};
+    if (header.planes == 1) image.setColorTable(ReadPcxPalette(contents));
+    return image;
+}
+
+}  // namespace
+
+ImageFileType ImgTypeOfContents(QByteArrayView contents) {
+    return FirstType([&](const Format& format) { return format.recognises(contents); });
+}
+
+ImageFileType ImgFileType(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return ImageFileType::Unknown;
+    return ImgTypeOfContents(file.read(kProbeSize));
+}
+
+ImageFileType ImgTypeOfExtension(const QString& path) {
+    return FirstType([extension = ExtensionOf(path)](const Format& format) {
+        return QString(format.extensions).split(u' ', Qt::SkipEmptyParts).contains(extension);
+    });
+}
+
+QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
+    const ImageFileType type = ImgTypeOfContents(contents);
+    if (type == ImageFileType::Unknown || (type == ImageFileType::Gif && gifs == GifFiles::Refuse)) return {};
+    if (const std::optional<PcxHeader> header = ReadPcxHeader(contents)) return PictureOfPcx(contents, *header);
+    return MagickDecode(contents, CoderOf(type));
+}
+
+QImage ImgReadFile(const QString& path, GifFiles gifs) {
+    const std::optional<QByteArray> contents = ReadWholeFile(path);
+    return contents ? ImgDecode(*contents, gifs) : QImage();
+}
+
+std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type) {
+    const QImage plain = ImgApplyPalette(image);
+    if (plain.isNull() || type == ImageFileType::Unknown || type == ImageFileType::Gif) return std::nullopt;
+    return type == ImageFileType::Pcx ? EncodePcx(RowsOf(plain)) : MagickEncode(plain, CoderOf(type));
+}
+
+bool ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type) {
+    const std::optional<QByteArray> contents = ImgEncode(image, type.value_or(ImgTypeOfExtension(path)));
+    return contents && ReplaceFile(path, *contents);
+}
