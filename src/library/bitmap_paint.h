@@ -12,7 +12,8 @@ void FreeBitmapPaintImages();
 // Sets the current brush's spacing to one tile of the current paint, so that its dabs lie edge to edge.
 void SetSpacingFromBitmapPaint();
 
-// The image that gives the paint its size: the first one in use. Null when there is none or it is not loaded.
+// The image that gives the paint its size: the first one in use, so the alpha image only when it stands alone. Null
+// when there is none or it is not loaded.
 const CDIB* ReferenceImage(const PaintRecord& paint);
 
 // The file that one of a paint's paths names. A relative path starts from the folder of the paint library. Where no

@@ -26,7 +26,10 @@ std::vector<Record> ListLibraryFile(const QString& path);
 template <class Record>
 void MergeLibraryEntries(LibraryTable<Record>& table, const std::vector<Record>& entries);
 
-// The same for the tables of g_PaintState.
+// Tells the user that a library or the preferences could not be written.
+void ReportWriteProblem(const QString& path);
+
+// ReadLibrary and WriteLibrary for the tables of g_PaintState.
 [[nodiscard]] bool ReadBrushLibrary(const QString& path);
 [[nodiscard]] bool ReadPaintLibrary(const QString& path);
 [[nodiscard]] bool WriteBrushLibrary(const QString& path);
