@@ -1,0 +1,72 @@
+// The floater: a rectangle of texels of all five maps that hovers over a material until it is dropped into its current
+// layers. It is lifted from the selection, pasted, or made from a text. There is one at a time, and it shows and drops
+// the maps of g_PaintState.includeMaps.
+#pragma once
+
+#include <cstdint>
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "scene/dib.h"
+#include "scene/map_type.h"
+
+class QFont;
+struct SelectionRecord;
+
+enum class FloaterState : std::uint8_t { None, Text, Lifted, Pasted };
+
+// Ten images of one size, bottom row first like layers.
+struct FloaterPlanes {
+    PerMap<CDIB> values;
+    PerMap<CDIB> alphas;
+
+    // Fills them with zeros. False for an invalid size or without memory.
+    [[nodiscard]] bool Create(QSize size);
+    QSize Size() const { return values[MapType::Colour].Bounds().size(); }
+
+    bool operator==(const FloaterPlanes&) const = default;
+};
+
+struct FloaterRecord {
+    FloaterPlanes planes;
+    FloaterState state = FloaterState::None;
+    int material = 0;
+    int leftColumn = 0;  // the texel on which the planes' first texel lies before turning and scaling
+    int topRow = 0;
+    bool shown = false;  // it is part of the material's composites
+    QRect drawnRect;     // the texels that it was last drawn on; wraps round
+
+    bool exists() const { return !planes.Size().isEmpty(); }
+};
+
+inline FloaterRecord g_Floater;
+
+// How the floater is turned and scaled about its centre. Scales are in twentieths.
+inline constexpr int kUnitFloaterScale = 20;
+inline constexpr int kMaxFloaterScale = 999;
+inline int g_FloaterAngle = 0;  // degrees anticlockwise, 0 to 359
+inline int g_FloaterScaleX = kUnitFloaterScale;
+inline int g_FloaterScaleY = kUnitFloaterScale;
+
+void ResetFloaterTransform();
+
+// Each of these replaces the floater by one that is not shown yet. They return false, having told the user and changed
+// nothing, when there is no memory.
+
+// Copies the selected texels of the current layers. A cut then clears them, as one undo step.
+enum class LiftMode { Copy, Cut };
+bool LiftFloater(const SelectionRecord& selection, LiftMode mode);
+// A line of text, which is dropped with the current paint. An empty text makes no floater.
+bool CreateTextFloater(const QString& text, const QFont& font);
+
+// The same for planes that are ready, which the next press of the selection tool places.
+void ReplaceFloater(FloaterPlanes planes, FloaterState state);
+
+// Mirrors all the planes: Qt::Horizontal exchanges left and right.
+void FlipFloater(Qt::Orientation direction);
+
+// Writes a shown floater into the current layers as one undo step, and returns the selection tool to rectangles.
+void DropFloater();
+void DiscardFloater();

@@ -1,0 +1,82 @@
+// What a stroke is made on: the model in the 3D view, or a material's maps laid flat in a 2D view.
+#pragma once
+
+#include <optional>
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "scene/texture_position.h"
+
+struct SelectionRecord;
+
+struct SurfaceHit {
+    int material = 0;  // paintable
+    TexturePosition position;
+    QPoint place;  // in the units in which the surface spaces dabs
+};
+
+class StrokeSurface {
+public:
+    StrokeSurface() = default;
+    // Takes its selection rectangle with it.
+    virtual ~StrokeSurface();
+    Q_DISABLE_COPY_MOVE(StrokeSurface)
+
+    // Nothing where there is nothing to paint on.
+    virtual std::optional<SurfaceHit> HitAt(QPoint point) const = 0;
+    // Where a drag that has begun counts as being when the pointer is at `point`.
+    virtual QPoint Confine(QPoint point) const = 0;
+
+    virtual TexturePosition PositionOf(QPoint place, int material) const = 0;
+    // The way that a continuous stroke takes from one place to another.
+    virtual QPoint WayBetween(QPoint from, QPoint to, int material) const = 0;
+
+    // The texel on which a floater is centred when it is put down at the hit.
+    virtual QPoint FloaterCentreAt(const SurfaceHit& hit) const = 0;
+    // The points within a selection rectangle that was drawn on this surface.
+    virtual QRect AreaOf(const SelectionRecord& selection) const = 0;
+
+    // Whether painting on a material that lacks some of the paint's maps is warned of.
+    virtual bool WarnsOfMissingLayers() const = 0;
+    // Whether a move that stays within its grid cell uses up one of the brush's dabs.
+    virtual bool CountsIdleMoves() const = 0;
+};
+
+// The model of g_Scene as the last frame shows it. Points are pixels of the frame buffer. Dabs are spaced in texels,
+// the short way round the map's edges.
+class ModelSurface final : public StrokeSurface {
+public:
+    std::optional<SurfaceHit> HitAt(QPoint point) const override;
+    QPoint Confine(QPoint point) const override { return point; }
+    TexturePosition PositionOf(QPoint place, int material) const override;
+    QPoint WayBetween(QPoint from, QPoint to, int material) const override;
+    QPoint FloaterCentreAt(const SurfaceHit& hit) const override { return hit.place; }
+    QRect AreaOf(const SelectionRecord& selection) const override;
+    bool WarnsOfMissingLayers() const override { return true; }
+    bool CountsIdleMoves() const override { return false; }
+};
+
+// A material's maps as an upright, zoomed picture. Points count from its top left corner, and dabs are spaced in them.
+class LayerSurface final : public StrokeSurface {
+public:
+    explicit LayerSurface(int material) : material_(material) {}
+
+    // `zoomedSize` is the layers' size times `zoom`, and at least 1 by 1. Nothing is hit before the first call.
+    void SetZoom(QSize zoomedSize, float zoom);
+
+    std::optional<SurfaceHit> HitAt(QPoint point) const override;
+    QPoint Confine(QPoint point) const override;
+    TexturePosition PositionOf(QPoint place, int material) const override;
+    QPoint WayBetween(QPoint from, QPoint to, int) const override { return to - from; }
+    QPoint FloaterCentreAt(const SurfaceHit& hit) const override;
+    QRect AreaOf(const SelectionRecord& selection) const override;
+    bool WarnsOfMissingLayers() const override { return false; }
+    bool CountsIdleMoves() const override { return true; }
+
+private:
+    int material_;
+    QSize zoomedSize_{0, 0};
+    float zoom_ = 1;
+};
