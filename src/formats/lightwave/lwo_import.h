@@ -1,0 +1,10 @@
+// Making a scene of a LightWave object.
+#pragma once
+
+#include <QByteArray>
+
+#include "scene/scene.h"
+
+// Gives one object, complete with texture coordinates and normals, and a material for each surface. After a failure
+// the scene is only fit to be freed.
+[[nodiscard]] bool ImportLwo(QByteArrayView bytes, SceneRecord& scene);

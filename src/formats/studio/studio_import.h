@@ -1,0 +1,9 @@
+// Making a scene of a 3D Studio file.
+#pragma once
+
+#include <QByteArray>
+
+#include "scene/scene.h"
+
+// Each mesh becomes an object. The normals are left to BuildNormals. After a failure the scene is only fit to be freed.
+[[nodiscard]] bool Import3ds(QByteArrayView bytes, SceneRecord& scene);
