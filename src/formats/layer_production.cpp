@@ -50,7 +50,8 @@ bool BuildStacks(MaterialRecord& material, const TexturemapSizeChoice& layout) {
 
         MapSlot& slot = material.Slot(type);
         if (!slot.mapLoaded()) continue;
-        PlaceMap(std::exchange(slot.mapImage, {}), layout.placements[type], material.Composite(type));
+        if (!PlaceMap(slot.mapImage, layout.placements[type], material.Composite(type))) return false;
+        slot.mapImage = {};
         if (!AddBaseLayer(material, type)) return false;
     }
     return true;

@@ -1,7 +1,9 @@
 #include "formats/map_placement.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "platform/imaging.h"
+#include "scene/dib_files.h"
 
 namespace {
 
@@ -24,40 +26,9 @@ void CopyMap(const CDIB& map, QPoint corner, CDIB& layer) {
     }
 }
 
-// Calls `add(source, weight)` for each of `sourceSize` texels that the `index`-th of `targetSize` texels covers. The
-// weights are the overlaps, and add up to sourceSize.
-template <class Add>
-void ForEachCovered(int index, int targetSize, int sourceSize, Add add) {
-    const int start = index * sourceSize;
-    const int end = start + sourceSize;
-    for (int source = start / targetSize; source * targetSize < end; ++source) {
-        add(source, std::min(end, (source + 1) * targetSize) - std::max(start, source * targetSize));
-    }
-}
-
-// Each texel becomes the mean of the part of the map that it covers.
-void StretchMap(const CDIB& map, CDIB& layer) {
-    const int channels = map.BytesPerTexel();
-    const std::int64_t totalWeight = std::int64_t{map.width()} * map.height();
-    std::vector<int> columnSums(static_cast<std::size_t>(map.width()) * channels);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(layer.width()) * channels);
-    for (int y = 0; y < layer.height(); ++y) {
-        std::ranges::fill(columnSums, 0);
-        ForEachCovered(y, layer.height(), map.height(), [&](int source, int weight) {
-            const std::uint8_t* value = map.Row(source);
-            for (int& sum : columnSums) sum += weight * *value++;
-        });
-        for (int x = 0; x < layer.width(); ++x) {
-            for (int channel = 0; channel < channels; ++channel) {
-                std::int64_t sum = totalWeight / 2;
-                ForEachCovered(x, layer.width(), map.width(), [&](int source, std::int64_t weight) {
-                    sum += weight * columnSums[source * channels + channel];
-                });
-                row[x * channels + channel] = static_cast<std::uint8_t>(sum / totalWeight);
-            }
-        }
-        CopyTexels(row.data(), channels, layer.Row(y), layer.BytesPerTexel(), layer.width());
-    }
+bool StretchMap(const CDIB& map, CDIB& layer) {
+    const QImage stretched = ImgResample(ImgFromBitmap(map), layer.Bounds().size(), Resampling::AreaAverage);
+    return ImgGetDib(stretched, layer.bitsPerPixel(), layer);
 }
 
 void TileMap(const CDIB& map, CDIB& layer) {
@@ -68,12 +39,12 @@ void TileMap(const CDIB& map, CDIB& layer) {
 
 }  // namespace
 
-void PlaceMap(const CDIB& map, MapPlacement placement, CDIB& layer) {
-    if (map.Bounds() == layer.Bounds()) return CopyMap(map, {0, 0}, layer);
-    switch (placement) {
-    case MapPlacement::Scale: return StretchMap(map, layer);
-    case MapPlacement::Tile: return TileMap(map, layer);
-    case MapPlacement::Decal:
-        return CopyMap(map, {layer.width() / 2 - map.width() / 2, layer.height() / 2 - map.height() / 2}, layer);
+bool PlaceMap(const CDIB& map, MapPlacement placement, CDIB& layer) {
+    if (placement == MapPlacement::Scale && map.Bounds() != layer.Bounds()) return StretchMap(map, layer);
+    if (placement == MapPlacement::Tile) {
+        TileMap(map, layer);
+    } else {
+        CopyMap(map, {layer.width() / 2 - map.width() / 2, layer.height() / 2 - map.height() / 2}, layer);
     }
+    return true;
 }

@@ -4,5 +4,5 @@
 #include "formats/layer_production.h"
 #include "scene/dib.h"
 
-// Either image may be 24-bit or grey. A decal leaves the texels round it as they are.
-void PlaceMap(const CDIB& map, MapPlacement placement, CDIB& layer);
+// Either image may be 24-bit or grey. A decal leaves the texels round it as they are. False when memory ran out.
+[[nodiscard]] bool PlaceMap(const CDIB& map, MapPlacement placement, CDIB& layer);

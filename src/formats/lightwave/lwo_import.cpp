@@ -44,7 +44,8 @@ bool BuildScene(const LwoFile& file, SceneData& scene) {
 bool ImportLwo(QByteArrayView bytes, SceneRecord& scene) {
     const std::optional<LwoFile> file = ReadLwoChunks(bytes);
     if (!file || !BuildScene(*file, scene)) return false;
-    if (file->hasPointsOrLines) TellUser("This model has faces with two or less vertices.  These faces will be ignored");
+    if (file->hasPointsOrLines)
+        TellUser("This model has faces with two or less vertices.  These faces will be ignored");
 
     ApplyLwoTextures(file->surfaces, scene);
     CentreAndScaleMesh(scene);
