@@ -64,23 +64,24 @@ def counted(layout, rows):
 
 
 def studio_mesh(part):
-    """The map goes once round the part and once along its outline. The column at the seam is there twice."""
-    columns = part.sides + 1
+    """The map goes once round the part and once along its outline."""
     vertices, coordinates, faces = [], [], []
     for (radius, height), v in zip(part.outline, fractions_along(part.outline)):
-        for column in range(columns):
-            x, y, z = part.shape(radius, height, column % part.sides / part.sides)
+        for side in range(part.sides):
+            x, y, z = part.shape(radius, height, side / part.sides)
             vertices.append((x, z, y))
-            coordinates.append((column / part.sides, v))
+            coordinates.append((side / part.sides, v))
 
-    without_diagonal = 2 | 4  # the edges that the wire frame shows
+    edges_without_diagonal, across_seam = 2 | 4, 8
     for row in range(len(part.outline) - 1):
-        for low in range(row * columns, row * columns + part.sides):
-            high = low + columns
+        low, high = row * part.sides, (row + 1) * part.sides
+        for left in range(part.sides):
+            right = (left + 1) % part.sides
+            flags = edges_without_diagonal | (across_seam if right == 0 else 0)
             if part.outline[row][0] > 0:
-                faces.append((low, low + 1, high + 1, without_diagonal))
+                faces.append((low + left, low + right, high + right, flags))
             if part.outline[row + 1][0] > 0:
-                faces.append((high + 1, high, low, without_diagonal))
+                faces.append((high + right, high + left, low + left, flags))
 
     material = chunk(0x4130, text(part.name), counted("<H", [(face,) for face in range(len(faces))]))
     smoothing = chunk(0x4150, struct.pack("<I", 1) * len(faces))
