@@ -46,7 +46,13 @@ struct ViewTransform : Rotation {
 };
 
 // Projected values are held within plus and minus this, which keeps the rasteriser's arithmetic within 64 bits.
-inline constexpr int kMaxScreenCoordinate = 1 << 28;
+inline constexpr int kMaxScreenCoordinate = 1 << 24;
+
+// Truncates toward zero. Values beyond plus or minus `limit` give that limit, and so does one that is not a number.
+inline int TruncateWithin(float value, float limit) {
+    const float raised = value > -limit ? value : -limit;
+    return static_cast<int>(raised < limit ? raised : limit);
+}
 
 // The last projection.
 inline ViewTransform g_ViewTransform;

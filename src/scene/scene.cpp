@@ -42,12 +42,7 @@ void AllocateSceneArrays(SceneData& scene, bool keepMaterials) {
     Allocate(TextureCoordinates, faces, scene.uA, scene.vA, scene.uB, scene.vB, scene.uC, scene.vC);
     Allocate(PermanentVertices, vertices, scene.x, scene.y, scene.z);
     Allocate(FaceNormals, faces, scene.normalX, scene.normalY, scene.normalZ);
-    for (int corner = 0; corner < 3; ++corner) {
-        Allocate(FaceNormals, faces, scene.cornerIntensity[corner]);
-        for (int axis = 0; axis < 3; ++axis) {
-            Allocate(FaceNormals, faces, scene.cornerNormals[corner][axis], scene.viewCornerNormals[corner][axis]);
-        }
-    }
+    for (auto& [x, y, z] : scene.cornerNormals) Allocate(FaceNormals, faces, x, y, z);
     Allocate(FaceVertices, faces, scene.vertexA, scene.vertexB, scene.vertexC);
     Allocate(Smoothing, faces, scene.faceFlags, scene.smoothing, scene.faceDrawn);
     Allocate(FaceMaterials, faces, scene.faceMaterial);

@@ -78,10 +78,8 @@ struct SceneData {
     std::vector<std::int16_t> faceMaterial;
 
     // Left by the last frame, for picking and for the refresh after a dab.
-    std::vector<std::int32_t> screenX, screenY, screenDepth;   // for each vertex
-    std::vector<std::uint8_t> faceDrawn;                       // the face was textured
-    std::array<std::vector<std::int32_t>, 3> cornerIntensity;  // [corner][face]
-    CornerVectors<std::int32_t> viewCornerNormals;             // in light space, times 32768
+    std::vector<std::int32_t> screenX, screenY, screenDepth;  // for each vertex
+    std::vector<std::uint8_t> faceDrawn;                      // the face was textured
 
     // Differs after every AllocateSceneArrays, so that an index built over the mesh can tell when it is out of date.
     std::uint64_t generation = 0;

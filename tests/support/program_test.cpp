@@ -7,6 +7,7 @@
 #include "paint/clone_source.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "render/frame.h"
 #include "scene/preferences.h"
 #include "scene/scene.h"
 
@@ -17,6 +18,7 @@ ProgramTest::ProgramTest() : previousDirectory_(QDir::currentPath()) {
     g_SceneLoaded = false;
     g_SkipSaveOnExit = false;
     SetPreferenceDefaults();
+    g_RenderLevel = g_StillRenderLevel;
     ResetPaintState();
     g_CloneSource = {};
 }

@@ -1,0 +1,27 @@
+// What passes between the two halves of the renderer. Rasterising depends on the geometry and yields fragments;
+// shading depends on the paint and turns them into pixels. A change of paint repeats only the second half.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "render/lighting.h"
+#include "scene/preferences.h"
+
+// One pixel of one face.
+struct Fragment {
+    std::uint16_t x, y;         // the pixel
+    std::uint16_t column, row;  // its texel
+    // On a textured face at the bumped level, the normal in light space. Otherwise the first is the light's intensity.
+    std::array<std::int32_t, 3> light;
+};
+
+using Fragments = std::span<const Fragment>;
+
+// The settings that a frame is drawn with.
+struct FrameStyle {
+    RenderLevel level;
+    Lighting lighting;
+    bool twoSided;
+};

@@ -1,0 +1,132 @@
+#include "render/refresh.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "render/compositor.h"
+#include "render/last_frame.h"
+#include "render/shading.h"
+#include "render/texel_wrap.h"
+#include "render/view_listener.h"
+
+namespace {
+
+// A rectangle that lies inside the material's maps.
+struct Change {
+    int material;
+    QRect texels;
+};
+
+// Changes that are still to be shown. Neighbours are joined, but not ones far apart, such as the two ends of a stroke
+// that crosses the map's edge.
+class PendingChanges {
+public:
+    void Add(int material, const QRect& texels) {
+        if (!g_Scene.IsPaintable(material)) return;
+        for (const QRect& piece : WrapIntoMap(texels, g_Scene.materials[material].LayerBounds().size())) {
+            Join({material, piece});
+        }
+    }
+
+    // Leaves out what a change of scene has made meaningless.
+    std::vector<Change> Take() {
+        std::erase_if(changes_, [](const Change& change) {
+            return !g_Scene.IsPaintable(change.material) ||
+                   !g_Scene.materials[change.material].LayerBounds().contains(change.texels);
+        });
+        return std::exchange(changes_, {});
+    }
+
+private:
+    static bool AreWorthJoining(const Change& one, const Change& other) {
+        const auto area = [](const QRect& rect) { return rect.width() * rect.height(); };
+        return one.material == other.material &&
+               area(one.texels | other.texels) <= area(one.texels) + area(other.texels);
+    }
+
+    void Join(Change change) {
+        for (std::size_t i = changes_.size(); i-- > 0;) {
+            if (!AreWorthJoining(changes_[i], change)) continue;
+            change.texels |= changes_[i].texels;
+            changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        changes_.push_back(change);
+    }
+
+    std::vector<Change> changes_;
+};
+
+int g_HoldCount = 0;
+PendingChanges g_ForLayerViews;
+PendingChanges g_ForFrame;
+
+QRect BoxOfPixels(Fragments fragments) {
+    QPoint low(INT_MAX, INT_MAX);
+    QPoint high;
+    for (const Fragment& fragment : fragments) {
+        low = {std::min<int>(low.x(), fragment.x), std::min<int>(low.y(), fragment.y)};
+        high = {std::max<int>(high.x(), fragment.x), std::max<int>(high.y(), fragment.y)};
+    }
+    return fragments.empty() ? QRect() : QRect(low, high);
+}
+
+// Returns the box round the pixels that it rewrote.
+QRect ShadeAgain(const Change& change, LastFrame& frame) {
+    const MaterialRecord& material = g_Scene.materials[change.material];
+    const QSize map = material.LayerBounds().size();
+    if (!frame.fragments || frame.fragments->MapSize(change.material) != map) {
+        frame.fragments.emplace(g_Scene, frame.style);
+    }
+    // A bump texel also sets the slope of the texels in the next column and the next row.
+    const int reach = frame.style.level == RenderLevel::SmoothBumped ? 1 : 0;
+    QRect pixels;
+    for (const QRect& piece : WrapIntoMap(change.texels.adjusted(0, 0, reach, reach), map)) {
+        frame.fragments->ForEachWithin(change.material, piece, [&](Fragments fragments) {
+            ShadeFragments(fragments, material, frame.style, g_Scene.frameBuffer);
+            pixels |= BoxOfPixels(fragments);
+        });
+    }
+    return pixels;
+}
+
+void ShowPendingChanges() {
+    if (g_HoldCount > 0) return;
+    for (const Change& change : g_ForLayerViews.Take()) {
+        if (g_ViewListener) g_ViewListener->OnTexelsChanged(change.material, change.texels);
+    }
+    QRect pixels;
+    for (const Change& change : g_ForFrame.Take()) {
+        if (LastFrame* frame = LastTexturedFrame(g_Scene)) pixels |= ShadeAgain(change, *frame);
+    }
+    if (g_ViewListener && !pixels.isEmpty()) g_ViewListener->OnPixelsChanged(pixels);
+}
+
+}  // namespace
+
+void ShowTexelChange(int material, const QRect& texels) {
+    if (!g_Scene.IsPaintable(material)) return;
+    CompositeLayers(texels, g_Scene.materials[material]);
+    InvalidateLayerViews(material, texels);
+    RefreshTexelRect3D(material, texels);
+}
+
+void InvalidateLayerViews(int material, const QRect& texels) {
+    g_ForLayerViews.Add(material, texels);
+    ShowPendingChanges();
+}
+
+void RefreshTexelRect3D(int material, const QRect& texels) {
+    g_ForFrame.Add(material, texels);
+    ShowPendingChanges();
+}
+
+RefreshHold::RefreshHold() {
+    ++g_HoldCount;
+}
+
+RefreshHold::~RefreshHold() {
+    --g_HoldCount;
+    ShowPendingChanges();
+}
