@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/views/main_view.h"
 #include "scene/scene.h"
 

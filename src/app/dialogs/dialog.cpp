@@ -32,3 +32,9 @@ QDialogButtonBox* Dialog::SetBody(QLayout* body) {
     setLayout(Column({body, buttons}));
     return buttons;
 }
+
+void Dialog::SetBodyWithOneButton(QLayout* body, const QString& buttonText) {
+    QDialogButtonBox* buttons = SetBody(body);
+    buttons->setStandardButtons(QDialogButtonBox::NoButton);
+    buttons->addButton(buttonText, QDialogButtonBox::AcceptRole)->setFocus();
+}

@@ -21,4 +21,6 @@ public:
 protected:
     // Lays the dialog out as `body` above OK and Cancel, which call accept() and reject().
     QDialogButtonBox* SetBody(QLayout* body);
+    // For a dialog that only shows something: the button closes it.
+    void SetBodyWithOneButton(QLayout* body, const QString& buttonText);
 };

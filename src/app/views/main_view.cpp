@@ -1,12 +1,15 @@
 #include "app/views/main_view.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QStatusBar>
 
 #include "app/artwork.h"
+#include "app/command_ids.h"
 #include "app/control_panel.h"
 #include "app/main_frame.h"
-#include "library/paint_state.h"
-#include "scene/scene.h"
+#include "app/views/tool_selection.h"
+#include "scene/preferences.h"
 
 CVelmarisView::CVelmarisView(CMainFrame& frame) : QWidget(&frame), frame_(frame) {
     g_ViewListener = this;
@@ -33,13 +36,41 @@ void CVelmarisView::SetStatusText(const QString& text) {
 }
 
 void CVelmarisView::UpdateCursor() {
-    setCursor(Cursor(g_Scene.cursorId));
+    const bool asNamed = g_IconCursors || g_Scene.cursorId == kArrowCursor;
+    setCursor(Cursor(asNamed ? g_Scene.cursorId : kCrosshairCursor));
 }
 
 void CVelmarisView::SelectBrushTool() {
-    g_PaintState.currentTool = ToolId::Brush;
-    Panel().ShowPage(PageId::BrushPaint);
-    emit ToolChanged();
+    ChooseTool(*this, ToolId::Brush);
+}
+
+void CVelmarisView::SelectSelectionTool() {
+    ChooseTool(*this, ToolId::Selection);
+}
+
+void CVelmarisView::ShowWizardTip(WizardTip tip) {
+    if (g_Scene.paintingWizard) CPaintingWizardDialog(tip).Run();
+}
+
+void CVelmarisView::PostWarning(WarningId id, WarningKind kind) {
+    g_Scene.warningMessageId = id;
+    g_Scene.warningKind = kind;
+    OnWarningPending();
+}
+
+void CVelmarisView::OnWarningPending() {
+    if (g_Scene.beepOnWarning) QApplication::beep();
+    LightWarningButton(true);
+}
+
+void CVelmarisView::IgnoreWarning() {
+    ShowWizardTip(WizardTip::IgnoreWarning);
+    LightWarningButton(false);
+}
+
+void CVelmarisView::LightWarningButton(bool lit) {
+    warningButtonLit_ = lit;
+    Commands().Action(ID_WARNING_WINDOW)->setIcon(Icon(lit ? "warning-lit" : "warning"));
 }
 
 void CVelmarisView::OnTexelsChanged(int material, const QRect& texels) {

@@ -3,11 +3,16 @@
 
 #include <QWidget>
 
+#include "app/dialogs/painting_wizard.h"
+#include "app/warnings.h"
 #include "render/view_listener.h"
+#include "scene/scene.h"
 
 class CMainFrame;
 class CommandTable;
 class ControlPanel;
+
+inline constexpr char kIdleStatusText[] = "Ready\tFor Help, press F1";
 
 class CVelmarisView : public QWidget, private ViewListener {
     Q_OBJECT
@@ -27,8 +32,21 @@ public:
     // Shows the cursor that g_Scene.cursorId names.
     void UpdateCursor();
 
-    // As its command does: deselects the tool when it is current already.
+    // As their commands do: they deselect a tool that is current already.
     void SelectBrushTool();
+    void SelectSelectionTool();
+
+    // Shows the tip, modally, if the Painting Wizard is on.
+    void ShowWizardTip(WizardTip tip);
+
+    // Stores the warning in place of the last one and draws attention to it.
+    void PostWarning(WarningId id, WarningKind kind);
+    // Beeps and lights the warning button.
+    void OnWarningPending();
+    // Puts the button out. The warning stays stored.
+    void IgnoreWarning();
+    void LightWarningButton(bool lit);
+    bool IsWarningButtonLit() const { return warningButtonLit_; }
 
 signals:
     // The scene is about to be freed: let go of all that points into it.
@@ -51,6 +69,7 @@ private:
     void OnPixelsChanged(const QRect& pixels) override;
 
     CMainFrame& frame_;
+    bool warningButtonLit_ = false;
 };
 
 // Null while there is no main window.
