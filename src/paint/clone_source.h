@@ -17,3 +17,7 @@ struct CloneSource {
 };
 
 extern CloneSource g_CloneSource;
+
+// From the source point to the first dab after it was set, in texels. Later strokes keep it.
+inline int g_CloneOffsetX = 0;
+inline int g_CloneOffsetY = 0;

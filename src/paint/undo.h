@@ -20,6 +20,11 @@ void ChangeUndoPreferences(bool useUndo, int megabytes);
 // where it reaches beyond the map. Does nothing while undo is off.
 void RecordUndoRect(int material, const QRect& texels, MapFlags maps);
 
+// Makes the next record, whenever it comes, the first of a new undo step.
+void StartUndoStep();
+// As RecordUndoRect, but within the step under way.
+void UndoCaptureDab(int material, const QRect& texels, MapFlags maps);
+
 bool IsUndoAvailable();
 bool IsRedoAvailable();
 

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 
 #include "library/paint_state.h"
+#include "paint/brush_mask.h"
 #include "paint/clone_source.h"
+#include "paint/noise_field.h"
+#include "paint/undo.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "render/frame.h"
@@ -21,6 +24,11 @@ ProgramTest::ProgramTest() : previousDirectory_(QDir::currentPath()) {
     g_RenderLevel = g_StillRenderLevel;
     ResetPaintState();
     g_CloneSource = {};
+    g_CloneOffsetX = g_CloneOffsetY = 0;
+    g_BrushSizeIndex = 1;
+    g_BrushMask = {};
+    g_NoiseSeed = 0;
+    ForgetUndoRing();
 }
 
 ProgramTest::~ProgramTest() {

@@ -1,0 +1,130 @@
+#include "paint/undo.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "paint/undo_ring.h"
+#include "platform/prompts.h"
+#include "render/refresh.h"
+#include "scene/preferences.h"
+#include "scene/scene.h"
+#include "scene/texture_position.h"
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+// A larger size comes from a damaged file. The system might promise that much and fail only when it is used.
+constexpr int kMaxRingMegabytes = 4096;
+
+UndoRing g_UndoRing;
+bool g_NextRecordStartsStep = true;
+
+// False, with undo switched off, when there is no memory for it.
+bool ReplaceRing() {
+    ForgetUndoRing();
+    if (!g_UseUndo) return true;
+    g_UseUndo = g_UndoBufferSize <= kMaxRingMegabytes && g_UndoRing.Allocate(std::max(g_UndoBufferSize, 1) * kMegabyte);
+    return g_UseUndo;
+}
+
+// Gathers what an undo or a redo changes, so that texels under many dabs are composited and drawn once.
+class ChangedTexels {
+public:
+    ChangedTexels() = default;
+    ~ChangedTexels() { Show(); }
+    Q_DISABLE_COPY_MOVE(ChangedTexels)
+
+    void Add(const UndoRing::Exchange& exchange) {
+        if (!exchange.changedTexels) return;
+        if (exchange.header.material != material_) Show();
+        material_ = exchange.header.material;
+        texels_ |= exchange.header.Texels();
+    }
+    bool IsEmpty() const { return texels_.isEmpty(); }
+
+private:
+    void Show() {
+        if (!IsEmpty()) ShowTexelChange(material_, std::exchange(texels_, {}));
+    }
+
+    RefreshHold hold_;
+    int material_ = 0;
+    QRect texels_;
+};
+
+}  // namespace
+
+void AllocateUndoRing() {
+    if (!ReplaceRing()) TellUser("Not enough memory for undo buffer.  Try a smaller size.", "Memory allocation error.");
+}
+
+void ForgetUndoRing() {
+    g_UndoRing = {};
+    StartUndoStep();
+}
+
+void ChangeUndoPreferences(bool useUndo, int megabytes) {
+    if (useUndo == (g_UseUndo != 0) && megabytes == g_UndoBufferSize) return;
+    g_UseUndo = useUndo;
+    g_UndoBufferSize = megabytes;
+    if (!ReplaceRing()) TellUser("Not enough memory for Undo Buffer, try a smaller size");
+}
+
+void RecordUndoRect(int material, const QRect& texels, MapFlags maps) {
+    StartUndoStep();
+    UndoCaptureDab(material, texels, maps);
+    StartUndoStep();
+}
+
+void StartUndoStep() {
+    g_NextRecordStartsStep = true;
+}
+
+void UndoCaptureDab(int material, const QRect& texels, MapFlags maps) {
+    if (!g_UseUndo || !g_UndoRing.IsAllocated() || !g_Scene.IsPaintable(material)) return;
+    const MaterialRecord& record = g_Scene.materials[material];
+
+    // No texel may be saved twice: swapping it twice would put the wrong state back.
+    UndoRecordHeader header = {
+        .material = static_cast<std::uint16_t>(material),
+        .strokeStart = std::exchange(g_NextRecordStartsStep, false),
+        .left = static_cast<std::uint16_t>(WrapIndex(texels.left(), record.layerWidth)),
+        .top = static_cast<std::uint16_t>(WrapIndex(texels.top(), record.layerHeight)),
+        .columns = static_cast<std::uint16_t>(std::clamp(texels.width(), 0, record.layerWidth)),
+        .rows = static_cast<std::uint16_t>(std::clamp(texels.height(), 0, record.layerHeight)),
+    };
+    for (const MapType type : kMapTypes) {
+        if (maps[type] && record.HasCurrentLayer(type))
+            header.layers[type] = record.layers[type].layerIds[record.currentLayer[type]];
+    }
+    g_UndoRing.Append(header);
+}
+
+bool IsUndoAvailable() {
+    return g_UndoRing.CanUndo();
+}
+
+bool IsRedoAvailable() {
+    return g_UndoRing.CanRedo();
+}
+
+void UndoStep(UndoExtent extent) {
+    const bool couldRedo = g_UndoRing.CanRedo();
+    ChangedTexels changed;
+    while (g_UndoRing.CanUndo()) {
+        const UndoRing::Exchange undone = g_UndoRing.UndoRecord();
+        changed.Add(undone);
+        if (extent == UndoExtent::SingleDab || undone.header.strokeStart) break;
+    }
+    if (changed.IsEmpty() && !couldRedo) g_UndoRing.DropRedoRecords();
+    StartUndoStep();
+}
+
+void RedoStep() {
+    ChangedTexels changed;
+    while (g_UndoRing.CanRedo()) {
+        changed.Add(g_UndoRing.RedoRecord());
+        if (g_UndoRing.CanRedo() && g_UndoRing.NextToRedo().strokeStart) break;
+    }
+    StartUndoStep();
+}
