@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -37,4 +38,10 @@ bool IsSoundMesh(const SceneData& scene) {
     return AreIndicesBelow(scene.faceMaterial, scene.materialCount + 1) &&
            AreRunsInside(scene.objects, &ObjectRecord::firstFace, &ObjectRecord::faceCount, scene.faceCount) &&
            AreRunsInside(scene.objects, &ObjectRecord::firstVertex, &ObjectRecord::vertexCount, scene.vertexCount);
+}
+
+void ClearUnsoundNormals(SceneData& scene) {
+    const auto clear = [](auto&... axes) { (std::ranges::replace_if(axes, std::not_fn(IsSoundCoordinate), 0), ...); };
+    clear(scene.normalX, scene.normalY, scene.normalZ);
+    for (auto& corner : scene.cornerNormals) clear(corner[0], corner[1], corner[2]);
 }

@@ -12,3 +12,7 @@ bool IsSoundCoordinate(float value);
 // Every coordinate is sound, every face names vertices and a material that exist, and the objects' runs lie inside the
 // arrays and add up to no more than them.
 bool IsSoundMesh(const SceneData& scene);
+
+// Zeroes every part of a normal that is not a sound number. Other programs leave such normals on faces without area,
+// which is no reason to refuse a model.
+void ClearUnsoundNormals(SceneData& scene);

@@ -1,0 +1,69 @@
+#include "formats/project.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "formats/project/layer_files.h"
+#include "formats/project/project_file.h"
+#include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+#include "platform/prompts.h"
+
+namespace {
+
+// Any path but that of an existing file names the project's folder, in which the file has the same name.
+QFileInfo ProjectFileFor(const QString& path) {
+    const QFileInfo given(QDir(path).absolutePath());
+    return given.isFile() ? given : QFileInfo(QDir(given.filePath()), given.fileName());
+}
+
+bool WriteProject(FileTransaction& transaction, const QString& fileName, const QRect& windowRect) {
+    QByteArray contents;
+    return AddLayerFiles(g_Scene, transaction) && TryAllocate([&] { contents = EncodeProject(windowRect); }) &&
+           transaction.Add(fileName, contents) && transaction.Commit();
+}
+
+// The project without its images, or the message that refuses it.
+std::variant<Project, QString> ReadProjectFile(const QString& path) {
+    const std::optional<QByteArray> bytes = ReadWholeFile(CommittedPath(path));
+    if (!bytes) return "Error: Unable to open file " + path;
+    return DecodeProject(*bytes);
+}
+
+}  // namespace
+
+std::optional<QString> SaveProject(const QString& path, const QRect& windowRect) {
+    if (g_Scene.objectCount == kNoScene) return std::nullopt;
+    const QFileInfo file = ProjectFileFor(path);
+    FileTransaction transaction(file.path());
+    if (!WriteProject(transaction, file.fileName(), windowRect)) {
+        if (transaction.FailedPath().isEmpty()) {
+            ReportOutOfMemory();
+        } else {
+            TellUser("Error saving " + transaction.FailedPath() + u'\n' + transaction.FailureReason());
+        }
+        return std::nullopt;
+    }
+    DeleteStaleLayerFiles(g_Scene, file.dir());
+    QDir::setCurrent(file.path());
+    return file.filePath();
+}
+
+std::optional<QRect> LoadProject(const QString& path) {
+    std::variant<Project, QString> result = ReadProjectFile(path);
+    if (const auto* refusal = std::get_if<QString>(&result)) {
+        TellUser(*refusal);
+        return std::nullopt;
+    }
+    auto& project = std::get<Project>(result);
+    const QDir folder = QFileInfo(path).absoluteDir();
+    if (!LoadLayerFiles(project.scene, folder, project.layerExtension)) {
+        ReportOutOfMemory();
+        return std::nullopt;
+    }
+    const QRect windowRect = project.header.windowRect;
+    ApplyProject(std::move(project));
+    QDir::setCurrent(folder.path());
+    return windowRect;
+}

@@ -1,0 +1,125 @@
+#include "formats/project/layer_files.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include "formats/saved_composite.h"
+#include "render/compositor.h"
+#include "scene/dib_files.h"
+
+namespace {
+
+struct LayerFile {
+    int material = 0;
+    MapType type = MapType::Colour;
+    LayerIndex layer = kCompositeLayer;
+    bool isAlpha = false;
+
+    QString Name(const QString& extension = kLayerExtension) const {
+        return QString::asprintf("M%d%c%c%d.", material, MapInfo(type).fileLetter, isAlpha ? 'A' : 'M', layer) +
+               extension;
+    }
+
+    int BitsPerPixel() const { return isAlpha ? 8 : MapInfo(type).bitsPerPixel; }
+
+    // A base layer is opaque; any other hides nothing.
+    std::uint8_t NeutralValue() const {
+        if (!isAlpha) return MapInfo(type).neutralValue;
+        return layer == kBaseLayer ? 255 : 0;
+    }
+
+    auto& ImageIn(auto& scene) const {
+        auto& stack = scene.materials[material].layers[type];
+        return isAlpha ? stack.alphas[layer] : stack.images[layer];
+    }
+};
+
+std::vector<LayerFile> LayerFilesOf(const SceneData& scene) {
+    std::vector<LayerFile> files;
+    for (int material = 1; material <= scene.materialCount; ++material) {
+        for (const MapType type : kMapTypes) {
+            for (LayerIndex layer = 0; layer < scene.materials[material].layers[type].layerCount(); ++layer) {
+                files.push_back({material, type, layer, false});
+                if (layer != kCompositeLayer) files.push_back({material, type, layer, true});
+            }
+        }
+    }
+    return files;
+}
+
+std::optional<QByteArray> Encode(const LayerFile& file, const SceneData& scene) {
+    CDIB scratch;
+    const CDIB* image = file.layer == kCompositeLayer
+                            ? CompositeToSave(scene.materials[file.material], file.type, scratch)
+                            : &file.ImageIn(scene);
+    return image ? EncodeDib(*image, ImageFileType::Pcx) : std::nullopt;
+}
+
+// False after a message.
+bool Load(const LayerFile& file, const QString& path, SceneData& scene) {
+    CDIB& image = file.ImageIn(scene);
+    if (!LoadImageIntoDib(image, path, file.BitsPerPixel())) return false;
+    if (image.Bounds() == scene.materials[file.material].LayerBounds()) return true;
+    ReportImageLoadError(path);
+    return false;
+}
+
+bool MakeNeutral(const LayerFile& file, SceneData& scene) {
+    const MaterialRecord& material = scene.materials[file.material];
+    CDIB& image = file.ImageIn(scene);
+    if (!image.Create(material.layerWidth, material.layerHeight, file.BitsPerPixel())) return false;
+    image.Fill(file.NeutralValue());
+    return true;
+}
+
+void RebuildComposite(MaterialRecord& material, MapType type) {
+    CompositeStack(material, type, material.Composite(type));
+}
+
+// The file does not say which layer was shown, and its composites may be pictures of that layer alone.
+void EndRenderLayerOnObject(MaterialRecord& material) {
+    if (!std::exchange(material.renderLayerOnObject, false)) return;
+    for (const MapType type : kMapTypes) RebuildComposite(material, type);
+}
+
+}  // namespace
+
+bool AddLayerFiles(const SceneData& scene, FileTransaction& transaction) {
+    return std::ranges::all_of(LayerFilesOf(scene), [&](const LayerFile& file) {
+        const std::optional<QByteArray> contents = Encode(file, scene);
+        return contents && transaction.Add(file.Name(), *contents);
+    });
+}
+
+void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder) {
+    static const QRegularExpression layerFileName(R"(\Am[1-9]\d*[cbois][ma]1?\d\.(pcx|tif)\z)");
+    // All in lower case: some file systems keep the spelling of the file that has just been replaced.
+    QSet<QString> inUse;
+    for (const LayerFile& file : LayerFilesOf(scene)) inUse << file.Name().toLower();
+    for (const QString& entry : folder.entryList(QDir::Files)) {
+        const QString name = entry.toLower();
+        if (layerFileName.match(name).hasMatch() && !inUse.contains(name)) QFile::remove(folder.filePath(entry));
+    }
+}
+
+bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
+    std::vector<LayerFile> lost;
+    for (const LayerFile& file : LayerFilesOf(scene)) {
+        if (Load(file, CommittedPath(folder.filePath(file.Name(extension))), scene)) continue;
+        if (!MakeNeutral(file, scene)) return false;
+        lost.push_back(file);
+    }
+    // A lost composite follows from its layers. One that was read is kept: it may be all that is left of a lost layer.
+    for (const LayerFile& file : lost) {
+        MaterialRecord& material = scene.materials[file.material];
+        if (file.layer == kCompositeLayer && material.layers[file.type].HasBaseLayer()) {
+            RebuildComposite(material, file.type);
+        }
+    }
+    std::ranges::for_each(scene.materials, EndRenderLayerOnObject);
+    return true;
+}

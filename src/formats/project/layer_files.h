@@ -1,0 +1,22 @@
+// The image files beside a project file: one for each layer and one for each alpha plane, named by their place.
+// "M2BA1.pcx" is material 2, Bump, the Alpha plane (M: the image) of layer 1.
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+#include "platform/file_transaction.h"
+#include "scene/scene.h"
+
+inline constexpr char kLayerExtension[] = "pcx";
+inline constexpr char kFirstLayerExtension[] = "tif";  // of the format's first version
+
+// Encodes one image at a time. False when the transaction has failed or, if it has not, when memory ran out.
+[[nodiscard]] bool AddLayerFiles(const SceneData& scene, FileTransaction& transaction);
+
+// Deletes the files that are named like layer files but are not the scene's.
+void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder);
+
+// Gives every layer its images. A file that is missing, damaged or of the wrong size is reported and made up for, so
+// false means that memory ran out.
+[[nodiscard]] bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension);
