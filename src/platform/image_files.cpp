@@ -116,7 +116,9 @@ QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
     const ImageFileType type = ImgTypeOfContents(contents);
     if (type == ImageFileType::Unknown || (type == ImageFileType::Gif && gifs == GifFiles::Refuse)) return {};
     if (const std::optional<PcxHeader> header = ReadPcxHeader(contents)) return PictureOfPcx(contents, *header);
-    return MagickDecode(contents, CoderOf(type));
+    const QImage image = MagickDecode(contents, CoderOf(type));
+    // A set bit is white, but the library takes it for black.
+    return type == ImageFileType::Pcx && IsMonochromePcx(contents) ? ImgInvert(image) : image;
 }
 
 QImage ImgReadFile(const QString& path, GifFiles gifs) {

@@ -71,7 +71,8 @@ QList<QRgb> PaletteOf(const Magick::Image& image) {
     QList<QRgb> palette(kPaletteSize, qRgb(0, 0, 0));
     for (std::size_t index = 0; index < image.colorMapSize(); ++index) {
         const Magick::PixelPacket& colour = image.constImage()->colormap[index];
-        palette[index] = qRgb(Narrowed(colour.red), Narrowed(colour.green), Narrowed(colour.blue));
+        // Not rounded: some TIFF writers widen a palette by shifting it.
+        palette[index] = qRgb(colour.red >> 8, colour.green >> 8, colour.blue >> 8);
     }
     return palette;
 }
@@ -142,6 +143,8 @@ QImage MagickDecode(QByteArrayView contents, const char* coder) {
         Magick::Image image;
         image.magick(coder);
         image.subRange(1);
+        // Many writers get this field of the header wrong.
+        image.defineValue("bmp", "ignore-filesize", "true");
         if (!Read(image, contents)) return {};
 
         // A Targa file says which corner comes first; the library only notes it.
@@ -165,6 +168,8 @@ std::optional<QByteArray> MagickEncode(const QImage& picture, const char* coder)
             image.type(grey ? Magick::GrayscaleType : Magick::TrueColorType);
         }
         if (name != "PICT") image.compressType(Magick::NoCompression);
+        // The Targa coder always writes the top row first, but says so only when it is told.
+        if (name == "TGA") image.orientation(Magick::TopLeftOrientation);
         if (name == "JPEG") image.quality(kJpegQuality);
         // Without these a picture of few colours would be written with fewer bits.
         image.defineValue("png", "bit-depth", "8");

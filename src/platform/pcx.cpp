@@ -14,6 +14,7 @@ constexpr std::uint8_t kSignature = 0x0A;
 constexpr std::uint8_t kVersion = 5;
 constexpr std::uint8_t kRunLengthCoded = 1;
 constexpr std::uint8_t kBitsPerPlane = 8;
+constexpr int kBitsOffset = 3;
 constexpr int kPlanesOffset = 65;
 constexpr int kHeaderSize = 128;
 constexpr int kDotsPerInch = 72;
@@ -135,6 +136,10 @@ std::optional<PcxHeader> ReadPcxHeader(QByteArrayView contents) {
                        (header.planes == 1 || header.planes == 3) && header.bytesPerLine >= header.width &&
                        file.Holds(samples / kLongestRun, 2);
     return sound ? std::optional(header) : std::nullopt;
+}
+
+bool IsMonochromePcx(QByteArrayView contents) {
+    return contents.size() >= kHeaderSize && contents[kBitsOffset] == 1 && contents[kPlanesOffset] == 1;
 }
 
 bool DecodePcx(QByteArrayView contents, const PcxHeader& header, const PixelRows& rows) {

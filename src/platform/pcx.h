@@ -20,6 +20,9 @@ struct PcxHeader {
 // Nothing for any other kind of PCX file, and for one that is too large, or too short for the size that it claims.
 std::optional<PcxHeader> ReadPcxHeader(QByteArrayView contents);
 
+// Whether the file has one bit for each pixel.
+bool IsMonochromePcx(QByteArrayView contents);
+
 // Fills `rows`, which has the header's size and a byte for each plane. False when the data ends early.
 [[nodiscard]] bool DecodePcx(QByteArrayView contents, const PcxHeader& header, const PixelRows& rows);
 
