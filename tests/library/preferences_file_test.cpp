@@ -1,0 +1,97 @@
+#include "library/preferences_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "library/paint_state.h"
+#include "platform/files.h"
+#include "scene/preferences.h"
+#include "scene/scene.h"
+#include "support/program_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PreferencesFile : public ProgramTest {
+protected:
+    PreferencesFile() {
+        WriteFile("Brushes.Dat", "[General]\nBrushCount=1\n");
+        WriteFile("paints.dat", "[General]\nPaintCount=0\n");
+    }
+    ~PreferencesFile() override { QDir(QFileInfo(PreferencesPath()).path()).removeRecursively(); }
+
+    static void Load(QByteArrayView contents) {
+        ASSERT_TRUE(UpdatePreferencesFile([&](Profile& file) { file = Profile(contents); }));
+        LoadPreferences();
+    }
+};
+
+TEST_F(PreferencesFile, EachKeyHasItsValue) {
+    const QByteArray text =
+        "[General Preferences]\r\nToolLock=2\r\nDualLight=3\r\nForceTwoSided=4\r\nStillRenderLevel=-1\r\n"
+        "MoveRenderLevel=99\r\nFastDraw=5\r\nIconCursors=200\r\nBeepOnWarning=6\r\n[Lighting]\r\nAmbientLevel=7\r\n"
+        "DiffuseLevel=8\r\nAutoUpdate=9\r\nBackgroundColour=10\r\nLockLight=11\r\n[Undo]\r\nUse Undo=12\r\n"
+        "Buffer Size=-13\r\n[Map Paths]\r\nMapPathCount=1\r\nMapPath0=/maps\r\n";
+    Load(text);
+    const int values[] = {g_ToolLock,
+                          g_DualLight,
+                          g_ForceTwoSided,
+                          static_cast<int>(g_StillRenderLevel),
+                          static_cast<int>(g_MoveRenderLevel),
+                          g_FastDraw,
+                          g_IconCursors,
+                          g_Scene.beepOnWarning,
+                          g_AmbientLevel,
+                          g_DiffuseLevel,
+                          g_AutoUpdate,
+                          g_BackgroundColour,
+                          g_LockLight,
+                          g_UseUndo,
+                          g_UndoBufferSize};
+    EXPECT_THAT(values, ElementsAre(2, 3, 4, -1, 99, 5, 200, 6, 7, 8, 9, 10, 11, 12, -13));
+
+    ASSERT_TRUE(QFile::remove(PreferencesPath()));
+    SavePreferences();
+    EXPECT_EQ(ReadWholeFile(qEnvironmentVariable("XDG_CONFIG_HOME") + "/velmaris/velmaris.INI"), text);
+    EXPECT_THAT(user.messages, ElementsAre());
+}
+
+TEST_F(PreferencesFile, ValuesAreCutToTheirWidthAndAbsentOnesKept) {
+    Load("[Lighting]\nBackgroundColour=300\n[Map Paths]\nMapPathCount=-4\n");
+    EXPECT_EQ(g_BackgroundColour, 44);
+    EXPECT_EQ(g_DiffuseLevel, 0xD000);
+    EXPECT_EQ(g_MapPathCount, -4);
+}
+
+TEST_F(PreferencesFile, MapPathsLoseOneSeparatorAndEndAtTheFirstGap) {
+    Load("[Map Paths]\nMapPathCount=40\nMapPath0=C:\\a\\\\\nMapPath1=/b/\nMapPath2=/\nMapPath4=/c\n");
+    EXPECT_EQ(g_MapPathCount, 32);
+    EXPECT_THAT(MapPathsInUse().first(5), ElementsAre("C:\\a\\", "/b", "/", "", ""));
+    EXPECT_THAT(user.messages, ElementsAre("MapPath3 does not exist in INI file.  No further Map Paths loaded."));
+}
+
+TEST_F(PreferencesFile, MissingLibraryIsReportedAndWrittenAnewInTheStartUpFolder) {
+    ASSERT_TRUE(QFile::remove("Brushes.Dat"));
+    LoadPreferences();
+    g_PaintState.brushes.entries.push_back({.Name = "New"});
+    QDir::setCurrent(QDir::rootPath());
+    SavePreferences();
+    EXPECT_EQ(ReadProfile(TempPath("Brushes.Dat")).ReadString("Brush_1", "Name"), "New");
+    EXPECT_THAT(user.messages,
+                ElementsAre("There was a problem opening Brushes.Dat, please make sure it is located in: " +
+                            TempPath("Brushes.Dat")));
+}
+
+TEST_F(PreferencesFile, FailedWritesAreReportedUnlessSavingIsSkipped) {
+    LoadPreferences();
+    ASSERT_TRUE(QFile::remove("Brushes.Dat") && QDir().mkdir("Brushes.Dat") && QDir().mkpath(PreferencesPath()));
+    g_SkipSaveOnExit = true;
+    SavePreferences();
+    g_SkipSaveOnExit = false;
+    SavePreferences();
+    EXPECT_THAT(user.messages,
+                ElementsAre("Problem writing " + PreferencesPath(), "Problem writing " + TempPath("Brushes.Dat")));
+}
+
+}  // namespace

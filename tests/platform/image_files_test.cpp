@@ -1,0 +1,105 @@
+#include "platform/image_files.h"
+
+#include <QDir>
+
+#include "platform/files.h"
+#include "platform/imaging.h"
+#include "support/program_test.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+class ImageFiles : public ProgramTest {
+protected:
+    // The names of the other library's files that match the pattern.
+    static QStringList OtherFiles(const QString& pattern) {
+        if (QDir().isEmpty()) RunOtherImaging({"write", "."});
+        QStringList names = QDir().entryList({pattern}, QDir::Files);
+        EXPECT_FALSE(names.empty());
+        return names;
+    }
+
+    static int ToleranceOf(const QString& name) { return name.endsWith("jpg") ? 6 : 0; }
+};
+
+TEST_F(ImageFiles, ReadsWhatAnotherLibraryWrote) {
+    const std::pair<const char*, QImage> families[] = {
+        {"colour*", MakePicture(TestColour)},
+        {"indexed*", MakePicture(TestColour)},
+        {"grey*", MakePicture(TestGrey)},
+        {"stripes*", MakePicture([](int x, int) { return TestColour(x, 0); })},
+        {"checks*", MakePicture([](int x, int y) { return Grey((x + y) % 2 * 255); })},
+    };
+    for (const auto& [pattern, expected] : families) {
+        for (const QString& name : OtherFiles(pattern)) {
+            EXPECT_LE(LargestDifference(ImgReadFile(name), expected), ToleranceOf(name)) << qPrintable(name);
+        }
+    }
+}
+
+TEST_F(ImageFiles, KeepsOnlyIndicesOf8Bits) {
+    const QImage indices = MakePicture([](int x, int y) { return Grey(x + 13 * y); });
+    for (const QString& name : OtherFiles("indexed*")) {
+        EXPECT_EQ(LargestDifference(ImgIgnorePalette(ImgReadFile(name)), indices), 0) << qPrintable(name);
+    }
+    for (const QString& name : OtherFiles("checks*")) {
+        EXPECT_EQ(ImgIgnorePalette(ImgReadFile(name)).pixel(1, 0), Grey(255)) << qPrintable(name);
+    }
+}
+
+TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
+    const QStringList names = {"a.bmp", "a.dib", "a.tif", "a.IFF", "a.jpg", "a.pcx", "a.png", "a.psd", "png:[1]%d.tga"};
+    const QStringList formats = {"BMP", "BMP", "TIFF", "TIFF", "JPEG", "PCX", "PNG", "PSD", "TGA"};
+    const std::pair<QImage, QString> pictures[] = {
+        {MakePicture(TestColour), "RGB"},
+        {MakePicture([](int, int) { return qRgb(255, 0, 0); }), "RGB"},
+        {MakePicture(TestGrey, QImage::Format_Grayscale8), "L"},
+        {MakePicture([](int, int) { return Grey(255); }, QImage::Format_Grayscale8), "L"},
+    };
+    for (const auto& [picture, mode] : pictures) {
+        for (const QString& name : names) ASSERT_TRUE(ImgWriteFile(picture, name)) << qPrintable(name);
+        const QStringList stored = RunOtherImaging(QStringList("read") + names);
+        for (int i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(qPrintable(names[i] + " " + mode));
+            EXPECT_EQ(stored.value(i), formats[i] + " " + mode);
+            EXPECT_LE(LargestDifference(QImage(names[i] + ".ppm"), picture), ToleranceOf(names[i]));
+            EXPECT_LE(LargestDifference(ImgIgnorePalette(ImgReadFile(names[i])), picture), ToleranceOf(names[i]));
+        }
+        // The other library has no reader for PICT.
+        ASSERT_TRUE(ImgWriteFile(picture, "a.pic"));
+        EXPECT_EQ(ImgFileType("a.pic"), ImageFileType::Pict);
+        EXPECT_EQ(LargestDifference(ImgReadFile("a.pic"), picture), 0);
+    }
+}
+
+TEST_F(ImageFiles, ReadsGifOnlyOnRequestAndOtherFormatsNever) {
+    WriteFile("drawing.png", "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>");
+    RunOtherImaging({"write", "."});
+    for (const char* name : {"other.gif", "other.ppm", "other-too-wide.png", "drawing.png", "missing.png", "."}) {
+        EXPECT_TRUE(ImgReadFile(name).isNull()) << name;
+    }
+    ASSERT_TRUE(QFile::rename("other.gif", "wood.mat"));
+    EXPECT_EQ(ImgFileType("wood.mat"), ImageFileType::Gif);
+    EXPECT_EQ(LargestDifference(ImgReadFile("wood.mat", GifFiles::Read), MakePicture(TestColour)), 0);
+}
+
+TEST_F(ImageFiles, RefusesFilesCutShort) {
+    for (const QString& name : OtherFiles("colour.*")) {
+        const QByteArray contents = *ReadWholeFile(name);
+        for (const qsizetype size : {qsizetype{0}, qsizetype{20}, contents.size() - 40}) {
+            EXPECT_TRUE(ImgDecode(contents.first(size)).isNull()) << qPrintable(name) << " cut to " << size;
+        }
+    }
+}
+
+TEST_F(ImageFiles, FailedWriteLeavesTheOldFile) {
+    for (const char* name : {"old.gif", "old.txt", "old"}) {
+        WriteFile(name, "old");
+        EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour), name));
+        EXPECT_FALSE(ImgWriteFile({}, name, ImageFileType::Png));
+        EXPECT_EQ(ReadWholeFile(name), "old");
+    }
+    EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour), "no-folder/new.png"));
+}
+
+}  // namespace
