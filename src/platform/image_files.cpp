@@ -18,6 +18,8 @@ namespace {
 
 // A PICT file starts with 512 bytes of anything, then a size and a frame.
 constexpr int kPictVersionOffset = 522;
+// The library writes a narrower PICT file that it cannot read back.
+constexpr int kMinPictWidth = 3;
 // Enough of a file to tell its type.
 constexpr int kProbeSize = 1024;
 
@@ -129,6 +131,7 @@ QImage ImgReadFile(const QString& path, GifFiles gifs) {
 std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type) {
     const QImage plain = ImgApplyPalette(image);
     if (plain.isNull() || type == ImageFileType::Unknown || type == ImageFileType::Gif) return std::nullopt;
+    if (type == ImageFileType::Pict && plain.width() < kMinPictWidth) return std::nullopt;
     return type == ImageFileType::Pcx ? EncodePcx(RowsOf(plain)) : MagickEncode(plain, CoderOf(type));
 }
 

@@ -100,6 +100,7 @@ TEST_F(ImageFiles, FailedWriteLeavesTheOldFile) {
         EXPECT_EQ(ReadWholeFile(name), "old");
     }
     EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour), "no-folder/new.png"));
+    EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour).copy(0, 0, 2, 2), "narrow.pic"));
 }
 
 }  // namespace
