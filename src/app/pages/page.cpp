@@ -6,11 +6,31 @@
 #include "app/views/main_view.h"
 #include "app/widgets/context_menu.h"
 
+Page::Page(CVelmarisView& view) : view_(view) {
+    for (const auto change : {&CVelmarisView::SceneReplaced, &CVelmarisView::LibrariesChanged}) {
+        connect(&view, change, this, [this] {
+            if (!isHidden()) Refill();
+        });
+    }
+}
+
 void Page::SetContents(QLayout* contents) {
     constexpr int kGap = 4;
     contents->setContentsMargins(kGap, kGap, kGap, kGap);
     contents->setSpacing(kGap);
     setLayout(contents);
+}
+
+bool Page::event(QEvent* event) {
+    // The arrow keys work the list or slider that has the focus, instead of turning the scene.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void Page::contextMenuEvent(QContextMenuEvent* event) {

@@ -25,9 +25,10 @@ enum class PageId {
 
 class Page : public QWidget {
 public:
-    explicit Page(CVelmarisView& view) : view_(view) {}
+    explicit Page(CVelmarisView& view);
 
-    // Brings the controls up to date with the records. Runs each time that a command shows the page.
+    // Brings the controls up to date with the records. Runs each time that a command shows the page, and
+    // when the scene or the libraries change while it is the one shown.
     virtual void Refill() {}
 
 protected:
@@ -35,6 +36,7 @@ protected:
     void SetContents(QLayout* contents);
 
     virtual CommandItems ContextMenu() const { return {}; }
+    bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -49,6 +49,14 @@ QPushButton* Button(const QString& text, const QString& prompt, std::function<vo
     return button;
 }
 
+QAbstractButton* SmallButton(const QString& text, const QString& prompt, std::function<void()> clicked) {
+    QPushButton* button = Button(text, prompt, std::move(clicked));
+    constexpr int kPadding = 16;
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + kPadding);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return button;
+}
+
 void SetPrompt(QWidget& control, const QString& prompt) {
     control.setToolTip(prompt);
     control.setStatusTip(prompt);

@@ -7,6 +7,10 @@
 
 class QCheckBox;
 
+// How pages list the maps: the longest name last, where it has a row to itself.
+inline constexpr MapOrder kPageMapOrder = {MapType::Colour, MapType::Bump, MapType::Opacity, MapType::Shininess,
+                                           MapType::SelfIllum};
+
 class MapChecks : public QWidget {
     Q_OBJECT
 

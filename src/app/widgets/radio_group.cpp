@@ -2,8 +2,14 @@
 
 #include <QRadioButton>
 
+#include "app/widgets/layouts.h"
+
 RadioGroup::RadioGroup(const QStringList& labels, QObject* parent) : QButtonGroup(parent) {
     for (int value = 0; value < labels.size(); ++value) addButton(new QRadioButton(labels[value]), value);
+}
+
+void RadioGroup::SetPrompts(const QStringList& prompts) {
+    for (int value = 0; value < prompts.size(); ++value) SetPrompt(*button(value), prompts[value]);
 }
 
 QBoxLayout* RadioGroup::Arrange(QBoxLayout::Direction direction) const {

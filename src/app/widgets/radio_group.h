@@ -13,6 +13,9 @@ public:
     QBoxLayout* AsRow() const { return Arrange(QBoxLayout::LeftToRight); }
     QBoxLayout* AsColumn() const { return Arrange(QBoxLayout::TopToBottom); }
 
+    // Gives each button, in order, its tool tip and status text.
+    void SetPrompts(const QStringList& prompts);
+
     // -1 while no button is checked.
     template <class Enum = int>
     Enum Value() const {

@@ -1,0 +1,49 @@
+#include "app/views/tex_paint_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "app/artwork.h"
+#include "paint/clone_source.h"
+#include "scene/dib_files.h"
+
+namespace {
+
+constexpr QSize kOpeningSize(300, 300);
+
+}  // namespace
+
+CTexPaintView::CTexPaintView(const CDIB& sourceImage) : picture_(ImgFromBitmap(sourceImage, RowOrder::TopFirst)) {
+    setFixedSize(picture_.size());
+    setCursor(Cursor(kCrosshairCursor));
+    g_CloneSource.Set(CloneSource::kPaintImages, sourceImage.width() / 2, sourceImage.height() / 2);
+}
+
+void CTexPaintView::paintEvent(QPaintEvent* event) {
+    QPainter(this).drawImage(event->rect(), picture_, event->rect());
+}
+
+void CTexPaintView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pixel = event->pos();
+    if (event->button() != Qt::LeftButton || !rect().contains(pixel)) return;
+    // The source point counts rows from the bottom, as layers do.
+    g_CloneSource.Set(CloneSource::kPaintImages, pixel.x(), height() - pixel.y() - 1);
+}
+
+CTexPaintFrame::CTexPaintFrame(const QString& paintName, const CDIB& sourceImage, QWidget& owner)
+    : QScrollArea(&owner) {
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(paintName + "  - Texture Paint View");
+    setFrameShape(NoFrame);
+    setWidget(new CTexPaintView(sourceImage));
+
+    // Where the picture is too long one way, the scroll bar needs room the other way.
+    const QSize picture = widget()->size();
+    const QSize bars(picture.height() > kOpeningSize.height() ? verticalScrollBar()->sizeHint().width() : 0,
+                     picture.width() > kOpeningSize.width() ? horizontalScrollBar()->sizeHint().height() : 0);
+    setMaximumSize(picture + bars);
+    resize(kOpeningSize);
+    move(0, 0);
+}
