@@ -13,6 +13,7 @@
 #include "scene/map_type.h"
 
 class QFont;
+class QString;
 struct SelectionRecord;
 
 enum class FloaterState : std::uint8_t { None, Text, Lifted, Pasted };
@@ -39,6 +40,8 @@ struct FloaterRecord {
     QRect drawnRect;     // the texels that it was last drawn on; wraps round
 
     bool exists() const { return !planes.Size().isEmpty(); }
+    // The included maps of which its material, a paintable one, has a current layer.
+    MapFlags MapsInUse() const;
 };
 
 inline FloaterRecord g_Floater;
@@ -52,17 +55,16 @@ inline int g_FloaterScaleY = kUnitFloaterScale;
 
 void ResetFloaterTransform();
 
-// Each of these replaces the floater by one that is not shown yet. They return false, having told the user and changed
-// nothing, when there is no memory.
+// Makes the planes the floater, which is not shown until the next press of the selection tool places it.
+void ReplaceFloater(FloaterPlanes planes, FloaterState state);
 
-// Copies the selected texels of the current layers. A cut then clears them, as one undo step.
 enum class LiftMode { Copy, Cut };
+
+// Both replace the floater, or return false and change nothing; the user is told of a lack of memory.
+// Copies the selected texels of the current layers. A cut then clears them, as one undo step.
 bool LiftFloater(const SelectionRecord& selection, LiftMode mode);
 // A line of text, which is dropped with the current paint. An empty text makes no floater.
 bool CreateTextFloater(const QString& text, const QFont& font);
-
-// The same for planes that are ready, which the next press of the selection tool places.
-void ReplaceFloater(FloaterPlanes planes, FloaterState state);
 
 // Mirrors all the planes: Qt::Horizontal exchanges left and right.
 void FlipFloater(Qt::Orientation direction);

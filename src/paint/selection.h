@@ -7,6 +7,7 @@
 #include "scene/texture_position.h"
 
 class StrokeSurface;
+struct SurfaceHit;
 
 struct SelectionRecord {
     const StrokeSurface* surface = nullptr;  // on which the rectangle was drawn; null while none is visible
@@ -23,6 +24,10 @@ struct SelectionRecord {
 
 inline SelectionRecord g_Selection;
 
+// Starts a rectangle of one texel, in place of the last.
+void StartSelectionRect(const StrokeSurface& surface, QPoint point, const SurfaceHit& hit);
+// Moves the opposite corner, unless the hit is on another material.
+void StretchSelectionRect(QPoint point, const SurfaceHit& hit);
 void EraseSelectionRect();
 
 // For after a tool was chosen or deselected. Only the selection tool shows the rectangle and the floater, and it starts

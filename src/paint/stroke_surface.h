@@ -26,9 +26,11 @@ public:
 
     // Nothing where there is nothing to paint on.
     virtual std::optional<SurfaceHit> HitAt(QPoint point) const = 0;
-    // Where a drag that has begun counts as being when the pointer is at `point`.
-    virtual QPoint Confine(QPoint point) const = 0;
+    // The same for a drag that has touched the surface already, which may cling to its edge.
+    virtual std::optional<SurfaceHit> DragHitAt(QPoint point) const = 0;
 
+    // Some surfaces know the place of a point that hits nothing.
+    virtual std::optional<QPoint> PlaceAt(QPoint point) const = 0;
     virtual TexturePosition PositionOf(QPoint place, int material) const = 0;
     // The way that a continuous stroke takes from one place to another.
     virtual QPoint WayBetween(QPoint from, QPoint to, int material) const = 0;
@@ -38,8 +40,8 @@ public:
     // The points within a selection rectangle that was drawn on this surface.
     virtual QRect AreaOf(const SelectionRecord& selection) const = 0;
 
-    // Whether painting on a material that lacks some of the paint's maps is warned of.
-    virtual bool WarnsOfMissingLayers() const = 0;
+    // Whether its strokes light the warning button, and put it out.
+    virtual bool GivesWarnings() const = 0;
     // Whether a move that stays within its grid cell uses up one of the brush's dabs.
     virtual bool CountsIdleMoves() const = 0;
 };
@@ -49,12 +51,13 @@ public:
 class ModelSurface final : public StrokeSurface {
 public:
     std::optional<SurfaceHit> HitAt(QPoint point) const override;
-    QPoint Confine(QPoint point) const override { return point; }
+    std::optional<SurfaceHit> DragHitAt(QPoint point) const override { return HitAt(point); }
+    std::optional<QPoint> PlaceAt(QPoint point) const override;
     TexturePosition PositionOf(QPoint place, int material) const override;
     QPoint WayBetween(QPoint from, QPoint to, int material) const override;
     QPoint FloaterCentreAt(const SurfaceHit& hit) const override { return hit.place; }
     QRect AreaOf(const SelectionRecord& selection) const override;
-    bool WarnsOfMissingLayers() const override { return true; }
+    bool GivesWarnings() const override { return true; }
     bool CountsIdleMoves() const override { return false; }
 };
 
@@ -67,12 +70,13 @@ public:
     void SetZoom(QSize zoomedSize, float zoom);
 
     std::optional<SurfaceHit> HitAt(QPoint point) const override;
-    QPoint Confine(QPoint point) const override;
+    std::optional<SurfaceHit> DragHitAt(QPoint point) const override;
+    std::optional<QPoint> PlaceAt(QPoint point) const override { return point; }
     TexturePosition PositionOf(QPoint place, int material) const override;
     QPoint WayBetween(QPoint from, QPoint to, int) const override { return to - from; }
     QPoint FloaterCentreAt(const SurfaceHit& hit) const override;
     QRect AreaOf(const SelectionRecord& selection) const override;
-    bool WarnsOfMissingLayers() const override { return false; }
+    bool GivesWarnings() const override { return false; }
     bool CountsIdleMoves() const override { return true; }
 
 private:

@@ -7,9 +7,11 @@
 #include "paint/brush_mask.h"
 #include "paint/clone_source.h"
 #include "paint/noise_field.h"
+#include "paint/selection.h"
 #include "paint/undo.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "platform/tablet.h"
 #include "render/frame.h"
 #include "scene/preferences.h"
 #include "scene/scene.h"
@@ -24,6 +26,8 @@ ProgramTest::ProgramTest() : previousDirectory_(QDir::currentPath()) {
     g_RenderLevel = g_StillRenderLevel;
     ResetPaintState();
     g_CloneSource = {};
+    ForgetPaintingState();
+    g_PenSeen = false;
     g_CloneOffsetX = g_CloneOffsetY = 0;
     g_BrushSizeIndex = 1;
     g_BrushMask = {};

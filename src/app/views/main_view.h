@@ -63,6 +63,8 @@ signals:
     void LibrariesChanged();
     // g_PaintState.currentTool changed.
     void ToolChanged();
+    // The selection rectangle changed, or the floater was replaced or dropped.
+    void SelectionChanged();
 
 private:
     void OnTexelsChanged(int material, const QRect& texels) override;

@@ -18,6 +18,8 @@ struct PointerSample;
 struct StrokeOutcome;
 
 class StrokeInput : public QObject {
+    Q_OBJECT
+
 public:
     // `toSurface` gives the present mapping from the coordinates of `canvas` to the points of `surface`.
     StrokeInput(QWidget& canvas, const StrokeSurface& surface, std::function<QTransform()> toSurface,
@@ -32,6 +34,7 @@ public:
 signals:
     // Before the stroke begins. A dialog opened from here takes the place of the stroke.
     void Pressed();
+    // Also when the drag was cut short.
     void Released();
 
 private:
@@ -40,15 +43,16 @@ private:
     bool HandlePointer(QSinglePointEvent& event);
     void Press(const QSinglePointEvent& event);
     void Follow(const QSinglePointEvent& event);
-    void Abandon();
+    void EndDrag();
     PointerSample SampleOf(const QSinglePointEvent& event) const;
     void Apply(const StrokeOutcome& outcome);
+    QPolygon Overlay() const;
     void UpdateOverlay();
 
     QWidget& canvas_;
     const StrokeSurface& surface_;
     std::function<QTransform()> toSurface_;
     CVelmarisView& mainView_;
-    std::shared_ptr<Drag> drag_;  // shared with a step under way, whose message box may end the drag
-    QPolygon overlay_;            // in points of the surface
+    std::shared_ptr<Drag> drag_;     // shared with a step under way, whose message box may end the drag
+    mutable QPolygon drawnOverlay_;  // in points of the surface
 };

@@ -6,6 +6,7 @@
 #include "app/control_panel.h"
 #include "app/views/main_view.h"
 #include "app/warnings.h"
+#include "paint/selection.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void ChooseTool(CVelmarisView& view, ToolId tool) {
         Select(view, *info);
     }
     view.UpdateCursor();
+    AdaptSelectionToTool();
+    emit view.SelectionChanged();
     emit view.ToolChanged();
 }
 

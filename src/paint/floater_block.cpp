@@ -1,0 +1,48 @@
+#include "paint/floater_block.h"
+
+#include <algorithm>
+
+#include "platform/bytes.h"
+#include "platform/memory.h"
+
+namespace {
+
+template <class Planes, class Visit>
+void ForEachPlane(Planes& planes, Visit visit) {
+    for (const MapType type : kMapImageOrder) visit(planes.values[type]);
+    for (const MapType type : kMapImageOrder) visit(planes.alphas[type]);
+}
+
+int BytesPerRowOfAllPlanes(int width) {
+    int bytes = 0;
+    for (const MapType type : kMapTypes) {
+        bytes += CDIB::StrideFor(width, MapInfo(type).bitsPerPixel) + CDIB::StrideFor(width, 8);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray WriteFloaterBlock(const FloaterPlanes& planes) {
+    ByteWriter writer;
+    const bool written = TryAllocate([&] {
+        writer.Write<std::int32_t>(planes.Size().width());
+        writer.Write<std::int32_t>(planes.Size().height());
+        ForEachPlane(planes, [&](const CDIB& plane) { writer.WriteBytes({plane.bits(), plane.Row(plane.height())}); });
+    });
+    return written ? writer.Bytes() : QByteArray();
+}
+
+BlockResult ReadFloaterBlock(QByteArrayView block, FloaterPlanes& planes) {
+    ByteReader reader(block);
+    const auto width = reader.Read<std::int32_t>();
+    const auto height = reader.Read<std::int32_t>();
+    if (!CDIB::IsValidSize(width, height) || !reader.Holds(height, BytesPerRowOfAllPlanes(width))) {
+        return BlockResult::Damaged;
+    }
+    if (!planes.Create({width, height})) return BlockResult::OutOfMemory;
+    ForEachPlane(planes, [&](CDIB& plane) {
+        std::ranges::copy(reader.ReadBytes(static_cast<qint64>(plane.ByteCount())), plane.bits());
+    });
+    return BlockResult::Ok;
+}
