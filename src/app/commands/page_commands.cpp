@@ -8,7 +8,7 @@
 namespace {
 
 void ShowWindowPage(CVelmarisView& view, PageId page) {
-    view.SetStatusText("Ready\tFor Help, press F1");
+    view.SetStatusText(kIdleStatusText);
     view.Panel().ShowPage(page);
 }
 
@@ -24,7 +24,11 @@ void AddWindowCommands(CVelmarisView& view) {
          .text = "&Layers Window",
          .prompt = "Displays the Layer controls window in the Control Panel\nLayers Window",
          .icon = "layers",
-         .handler = [&view] { ShowWindowPage(view, PageId::Layers); },
+         .handler =
+             [&view] {
+                 view.ShowWizardTip(WizardTip::LayersWindow);
+                 ShowWindowPage(view, PageId::Layers);
+             },
          .enabled = HasScene,
          .checked = [&view] { return view.Panel().IsPageShown(PageId::Layers); }},
         {.id = ID_LIGHTS_WINDOW,

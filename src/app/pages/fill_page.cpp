@@ -30,7 +30,7 @@ CFillPage::CFillPage(CVelmarisView& view)
       paints_(new PaintChooser(view)),
       reference_(new RadioGroup(TextForEachMap("%1"), this)),
       sampleMerged_(new QCheckBox("Sample Merged Layers")) {
-    style_->SetPrompts({"Fills the connected area of similar colour", "Fills outwards as far as the border colour",
+    style_->SetPrompts({"Fills the connected area of similar colour", "Fills outwards as far as the background colour",
                         "Fills the whole map"});
     SetPrompt(*tolerance_, "Sets how much two colours may differ and still count as the same");
     reference_->SetPrompts(TextForEachMap("Finds the area to fill in the %1 map"));
