@@ -24,6 +24,7 @@ ControlPanel::ControlPanel(CVelmarisView& view)
 
     pageArea_->setFrameShape(QFrame::StyledPanel);
     pageArea_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(kWidthInCharacters, u'x')));
+    pageArea_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pageArea_->addWidget(new QWidget);
 
     QLayout* tools = CreateButtons({ID_BRUSH_TOOL, ID_FILL_TOOL, ID_LINE_TOOL, ID_TEXTURE_PAINT_TOOL, ID_TEXT_TOOL,

@@ -58,6 +58,7 @@ CLayersPage::CLayersPage(CVelmarisView& view)
 
 void CLayersPage::AddMapTypeTabs() {
     mapTypeTabs_->setDrawBase(false);
+    mapTypeTabs_->setExpanding(false);
     mapTypeTabs_->setUsesScrollButtons(false);
     mapTypeTabs_->setStatusTip("Chooses the map whose layers are listed");
     for (const MapType type : kMapChoiceOrder) {

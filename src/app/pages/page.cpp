@@ -15,8 +15,9 @@ Page::Page(CVelmarisView& view) : view_(view) {
 }
 
 void Page::SetContents(QLayout* contents) {
-    constexpr int kGap = 4;
-    contents->setContentsMargins(kGap, kGap, kGap, kGap);
+    constexpr int kMargin = 4;
+    constexpr int kGap = 6;
+    contents->setContentsMargins(kMargin, kGap, kMargin, kMargin);
     contents->setSpacing(kGap);
     setLayout(contents);
 }
@@ -31,6 +32,10 @@ bool Page::event(QEvent* event) {
         }
     }
     return QWidget::event(event);
+}
+
+void Page::keyPressEvent(QKeyEvent* event) {
+    if (!OpenContextMenuOnKey(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 void Page::contextMenuEvent(QContextMenuEvent* event) {

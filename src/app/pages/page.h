@@ -37,6 +37,7 @@ protected:
 
     virtual CommandItems ContextMenu() const { return {}; }
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -18,6 +18,24 @@ QBoxLayout* Box(QBoxLayout::Direction direction, std::initializer_list<LayoutIte
     return box;
 }
 
+// Styles make every push button wide, however short its text.
+class NarrowButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override {
+        constexpr int kPadding = 16;
+        return {fontMetrics().horizontalAdvance(text()) + kPadding, QPushButton::sizeHint().height()};
+    }
+};
+
+QPushButton* Wire(QPushButton* button, const QString& prompt, std::function<void()> clicked) {
+    button->setAutoDefault(false);
+    SetPrompt(*button, prompt);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(clicked));
+    return button;
+}
+
 }  // namespace
 
 QBoxLayout* Row(std::initializer_list<LayoutItem> items) {
@@ -42,19 +60,11 @@ QLabel* Paragraph(const QString& text) {
 }
 
 QPushButton* Button(const QString& text, const QString& prompt, std::function<void()> clicked) {
-    auto* button = new QPushButton(text);
-    button->setAutoDefault(false);
-    SetPrompt(*button, prompt);
-    QObject::connect(button, &QPushButton::clicked, button, std::move(clicked));
-    return button;
+    return Wire(new QPushButton(text), prompt, std::move(clicked));
 }
 
-QAbstractButton* SmallButton(const QString& text, const QString& prompt, std::function<void()> clicked) {
-    QPushButton* button = Button(text, prompt, std::move(clicked));
-    constexpr int kPadding = 16;
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + kPadding);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return button;
+QPushButton* SmallButton(const QString& text, const QString& prompt, std::function<void()> clicked) {
+    return Wire(new NarrowButton(text), prompt, std::move(clicked));
 }
 
 void SetPrompt(QWidget& control, const QString& prompt) {

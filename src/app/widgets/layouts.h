@@ -32,7 +32,7 @@ QLabel* Paragraph(const QString& text);
 // A button that Enter does not press. The prompt is its tool tip and its status text.
 QPushButton* Button(const QString& text, const QString& prompt, std::function<void()> clicked);
 // The same, only as wide as its text needs.
-QAbstractButton* SmallButton(const QString& text, const QString& prompt, std::function<void()> clicked);
+QPushButton* SmallButton(const QString& text, const QString& prompt, std::function<void()> clicked);
 
 // Gives a control its tool tip and its status text.
 void SetPrompt(QWidget& control, const QString& prompt);

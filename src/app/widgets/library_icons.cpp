@@ -26,7 +26,9 @@ QIcon LibraryIcon(const BrushRecord& brush) {
 QIcon LibraryIcon(const PaintRecord& paint) {
     std::vector<Mark> marks;
     for (const MapType type : kMapTypes) {
-        if (paint.Paints(type)) marks.push_back({MapIcon(type), kMapMarks[type]});
+        if (!paint.Paints(type)) continue;
+        // The colour wheel would be a mere dot in so flat a place.
+        marks.push_back({type == MapType::Colour ? Icon("colour-strip") : MapIcon(type), kMapMarks[type]});
     }
     if (paint.BitmapPaint) marks.push_back({Icon("bitmap-paint"), kBitmapPaintMark});
     return MarkIcon(kPaintIconSize, marks);

@@ -66,7 +66,9 @@ TEST_F(PageTest, EveryPageFitsThePanelAndExplainsItsButtons) {
         EXPECT_EQ(page.size().expandedTo(page.minimumSizeHint()), page.size());
         for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
             if (!button->isVisible()) continue;
-            EXPECT_FALSE(button->toolTip().isEmpty() || button->statusTip().isEmpty()) << qPrintable(button->text());
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_EQ(button->visibleRegion(), QRegion(button->rect()));
+            EXPECT_FALSE(button->toolTip().isEmpty() || button->statusTip().isEmpty());
         }
     }
 }

@@ -9,7 +9,7 @@
 
 class PageTest : public AppTest {
 protected:
-    // The n-th control of its class that can be seen, in the order of the layouts.
+    // The n-th control of its class that can be seen, in the order in which they joined the page.
     template <class Control>
     Control& Find(int index = 0) const {
         QList<Control*> controls = panel.findChildren<Control*>();
