@@ -10,6 +10,7 @@ enum CommandId : int {
     ID_RELOAD = 32876,
     ID_3D_OUT = 32808,
     ID_PRINT = 32921,
+    ID_FIRST_RECENT_FILE = 57616,  // the other recent files follow
     ID_APP_EXIT = 57665,
 
     // Edit

@@ -42,7 +42,7 @@ QAction* CommandTable::CreateAction(const Command& command) {
     auto* action = new QAction(command.text, this);
     const QString status = command.prompt.section(u'\n', 0, 0).trimmed();
     action->setStatusTip(status);
-    action->setWhatsThis(status);
+    action->setWhatsThis(QString(status).replace(u'\t', u'\n'));
     action->setToolTip(command.prompt.section(u'\n', 1).trimmed());
     if (!command.icon.isEmpty()) action->setIcon(Icon(command.icon));
 

@@ -1,12 +1,35 @@
 #include "app/main_frame.h"
 
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include "app/busy.h"
 #include "app/commands/commands.h"
 #include "app/control_panel.h"
+#include "app/main_menu.h"
 #include "app/views/main_view.h"
+#include "app/widgets/status_bar.h"
 
 CMainFrame* g_MainFrame = nullptr;
 
-CMainFrame::CMainFrame() : commands_(*this), view_(new CVelmarisView(*this)) {
+namespace {
+
+constexpr QSize kInitialSize(800, 600);
+constexpr QSize kToolbarIconSize(20, 20);
+
+Command BarToggle(CommandId id, const char* text, const char* prompt, QWidget* bar) {
+    return {.id = id,
+            .text = text,
+            .prompt = prompt,
+            .handler = [bar] { bar->setHidden(!bar->isHidden()); },
+            .checked = [bar] { return !bar->isHidden(); }};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() : commands_(*this), status_(new StatusBar(*this)), view_(new CVelmarisView(*this)) {
     g_MainFrame = this;
     setCentralWidget(view_);
 
@@ -15,10 +38,17 @@ CMainFrame::CMainFrame() : commands_(*this), view_(new CVelmarisView(*this)) {
                                    AddToolCommands, AddUndoCommands, AddWarningCommands}) {
         addCommands(*view_);
     }
+    CreateBars();
+    FillMainMenu(*menuBar(), commands_);
+    commands_.UpdateStates();
 
-    panel_ = new ControlPanel(*view_);
-    addDockWidget(Qt::RightDockWidgetArea, panel_);
-    resize(800, 600);
+    connect(&document_, &CVelmarisDoc::Changed, this, &CMainFrame::ShowTitle);
+    ShowTitle();
+    status_->SetText(kIdleStatusText);
+    view_->setFocus();
+
+    resize(kInitialSize);
+    move(screen()->geometry().center() - rect().center());
 }
 
 CMainFrame::~CMainFrame() {
@@ -26,4 +56,33 @@ CMainFrame::~CMainFrame() {
     delete panel_;
     delete view_;
     g_MainFrame = nullptr;
+}
+
+void CMainFrame::CreateBars() {
+    QToolBar* fileToolbar = CreateToolbar("File Toolbar", FileToolbarItems());
+    QToolBar* positionToolbar = CreateToolbar("Position Toolbar", PositionToolbarItems());
+    panel_ = new ControlPanel(*view_);
+    addDockWidget(Qt::RightDockWidgetArea, panel_);
+
+    commands_.Add({
+        BarToggle(ID_FILE_TOOLBAR, "&File Toolbar", "Show or hide the file toolbar", fileToolbar),
+        BarToggle(ID_POSITION_TOOLBAR, "&Position Toolbar", "Show or hide the position toolbar", positionToolbar),
+        BarToggle(ID_CONTROL_PANEL, "&Control Panel", "Show or hide the Control Panel", panel_),
+        BarToggle(ID_STATUS_BAR, "&Status Bar", "Show or hide the status bar", status_),
+    });
+}
+
+QToolBar* CMainFrame::CreateToolbar(const QString& title, const CommandItems& items) {
+    QToolBar* toolbar = addToolBar(title);
+    toolbar->setIconSize(kToolbarIconSize);
+    commands_.Fill(*toolbar, items);
+    return toolbar;
+}
+
+void CMainFrame::ShowTitle() {
+    setWindowTitle(document_.Title() + " - Velmaris");
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!IsBusy());
 }

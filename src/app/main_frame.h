@@ -4,9 +4,12 @@
 #include <QMainWindow>
 
 #include "app/command_table.h"
+#include "app/document.h"
+#include "app/key_guard.h"
 
 class ControlPanel;
 class CVelmarisView;
+class StatusBar;
 
 class CMainFrame : public QMainWindow {
 public:
@@ -14,11 +17,22 @@ public:
     ~CMainFrame() override;
 
     CommandTable& Commands() { return commands_; }
+    CVelmarisDoc& Document() { return document_; }
     CVelmarisView& View() const { return *view_; }
     ControlPanel& Panel() const { return *panel_; }
+    StatusBar& Status() const { return *status_; }
 
 private:
+    void closeEvent(QCloseEvent* event) override;
+
+    void CreateBars();
+    QToolBar* CreateToolbar(const QString& title, const CommandItems& items);
+    void ShowTitle();
+
     CommandTable commands_;
+    CVelmarisDoc document_;
+    KeyGuard keyGuard_;
+    StatusBar* status_;
     CVelmarisView* view_;
     ControlPanel* panel_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "app/dialogs/dialog.h"
+#include "app/dialogs/normals_progress_dialog.h"
 #include "app/views/main_view.h"
 
 namespace {
@@ -29,13 +30,14 @@ int RunMessageBox(const Message& message, QMessageBox::StandardButtons buttons, 
     return RunModal(box);
 }
 
-// Turns "Label (*.a) |*.a;*.b||" into Qt's "Label (*.a *.b)".
+// Turns "Label (*.a) |*.a||" into Qt's "Label (*.a) (*.a *.A)", of which only the label is shown. The dialogs of some
+// desktops match case, and files from older systems are named in capitals.
 QStringList NameFilters(const QString& filter) {
     const QStringList fields = filter.split(u'|', Qt::SkipEmptyParts);
     QStringList filters;
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
-        const QString label = fields[i].section("(*", 0, 0).trimmed();
-        filters << label + " (" + QString(fields[i + 1]).replace("*.*", "*").replace(u';', u' ') + ")";
+        const QString patterns = QString(fields[i + 1]).replace("*.*", "*").replace(u';', u' ');
+        filters << fields[i].trimmed() + " (" + patterns.toLower() + u' ' + patterns.toUpper() + ")";
     }
     return filters;
 }
@@ -65,6 +67,7 @@ std::optional<QString> WindowPrompts::ChooseFile(const FileRequest& request) {
     QFileDialog dialog(DialogParent(), request.title);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(NameFilters(request.filter));
     dialog.setDefaultSuffix(request.defaultExtension);
 
@@ -82,11 +85,17 @@ void WindowPrompts::ShowStatus(const QString& text) {
     if (CVelmarisView* view = GetActiveVelmarisView()) view->SetStatusText(text);
 }
 
-void WindowPrompts::BeginProgress(const QString&) {}
+void WindowPrompts::BeginProgress(const QString& caption) {
+    progress_ = std::make_unique<CNormalsProgressDialog>(caption);
+}
 
-void WindowPrompts::ShowProgress(int) {}
+void WindowPrompts::ShowProgress(int percent) {
+    if (progress_) progress_->SetPercent(percent);
+}
 
-void WindowPrompts::EndProgress() {}
+void WindowPrompts::EndProgress() {
+    progress_.reset();
+}
 
 void WindowPrompts::BeginWait() {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,7 +1,11 @@
 // The prompts of the running program: message boxes, file dialogs, the status bar and the progress window.
 #pragma once
 
+#include <memory>
+
 #include "platform/prompts.h"
+
+class CNormalsProgressDialog;
 
 // Installed while it lives.
 class WindowPrompts final : public Prompts {
@@ -22,4 +26,5 @@ public:
 
 private:
     Prompts* previous_;
+    std::unique_ptr<CNormalsProgressDialog> progress_;
 };

@@ -4,7 +4,9 @@
 #include <QWidget>
 
 #include "app/dialogs/painting_wizard.h"
+#include "app/views/navigation_input.h"
 #include "app/warnings.h"
+#include "render/navigation.h"
 #include "render/view_listener.h"
 #include "scene/scene.h"
 
@@ -27,10 +29,23 @@ public:
 
     // Renders a new frame and shows it.
     void RedrawView();
+    // For changes that can come faster than frames are drawn: one frame serves all that were made before it.
+    void RedrawViewSoon();
+    // The scene as the view shows it, in device pixels.
+    QImage Snapshot();
+    // The pixel of the frame buffer at a point of the view.
+    QPoint PixelAt(QPointF point) const;
+
     // Shows at once, also before a long operation.
     void SetStatusText(const QString& text);
     // Shows the cursor that g_Scene.cursorId names.
     void UpdateCursor();
+    // Shows another one until then, whatever the preferences say.
+    void ShowCursor(std::int32_t id);
+
+    // What the 3D controller sends. Both are ignored while the program is busy.
+    void ApplyControllerMotion(const ControllerMotion& motion);
+    void DoControllerButton(int button);
 
     // As their commands do: they deselect a tool that is current already.
     void SelectBrushTool();
@@ -67,10 +82,26 @@ signals:
     void SelectionChanged();
 
 private:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    QTransform ToPixels() const;
+    void FitFrameBuffer();
+    void BringFrameUpToDate();
+    void DrawScene(QPainter& painter, const QRect& pixels) const;
+
     void OnTexelsChanged(int material, const QRect& texels) override;
     void OnPixelsChanged(const QRect& pixels) override;
 
     CMainFrame& frame_;
+    NavigationInput navigation_{*this};
+    bool frameIsStale_ = false;
+    std::int32_t shownCursor_ = kArrowCursor;
     bool warningButtonLit_ = false;
 };
 

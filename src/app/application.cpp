@@ -1,0 +1,52 @@
+#include "app/application.h"
+
+#include <tuple>
+
+#include <QDir>
+
+#include "app/artwork.h"
+#include "app/command_line.h"
+#include "app/help/splash_window.h"
+#include "app/help/tip_dialog.h"
+#include "app/scene_files.h"
+#include "app/window_placement.h"
+#include "library/preferences_file.h"
+#include "render/view_setup.h"
+#include "scene/preferences.h"
+
+CVelmarisApp::CVelmarisApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Velmaris");
+    setDesktopFileName("velmaris");
+    setWindowIcon(Icon("velmaris"));
+}
+
+int CVelmarisApp::Run() {
+    InitInstance();
+    const int exitCode = exec();
+    ExitInstance();
+    return exitCode;
+}
+
+void CVelmarisApp::InitInstance() {
+    const CommandLine commandLine = ParseCommandLine(arguments().mid(1));
+    if (commandLine.showSplash) CSplashWnd::ShowSplashScreen();
+
+    g_TipsPath = QDir::current().absoluteFilePath(g_TipsPath);
+    ResetSceneView(g_Scene);
+    SetPreferenceDefaults();
+    LoadPreferences();
+
+    frame_ = std::make_unique<CMainFrame>();
+    frame_->Document().LoadRecentFiles();
+    ShowAtOnce(*frame_);
+
+    if (!commandLine.file.isEmpty()) OpenSceneFile(frame_->View(), commandLine.file);
+    if (commandLine.showSplash && AreTipsShownAtStartUp()) CTipDialog().Run();
+}
+
+void CVelmarisApp::ExitInstance() {
+    // The list is a convenience, and SavePreferences reports a preferences file that cannot be written.
+    std::ignore = frame_->Document().SaveRecentFiles();
+    frame_.reset();
+    SavePreferences();
+}

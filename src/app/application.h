@@ -1,0 +1,24 @@
+// The program from start-up to shut-down.
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+
+#include "app/main_frame.h"
+#include "app/window_prompts.h"
+
+class CVelmarisApp : public QApplication {
+public:
+    CVelmarisApp(int& argc, char** argv);
+
+    // Returns the exit code once the main window has been closed.
+    int Run();
+
+private:
+    void InitInstance();
+    void ExitInstance();
+
+    WindowPrompts prompts_;
+    std::unique_ptr<CMainFrame> frame_;
+};

@@ -1,0 +1,144 @@
+#include "app/scene_files.h"
+
+#include <QFileInfo>
+
+#include "app/busy.h"
+#include "app/dialogs/layer_question_dialogs.h"
+#include "app/main_frame.h"
+#include "app/scene_loading.h"
+#include "app/views/main_view.h"
+#include "app/window_placement.h"
+#include "formats/map_search.h"
+#include "formats/mesh_import.h"
+#include "formats/project.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "render/normals.h"
+
+namespace {
+
+constexpr char kProjectExtension[] = "vlm";
+
+// How a model is named in the status bar, and what is said when its load fails.
+struct Wording {
+    QString name;
+    const char* badMesh;
+    const char* badMaterials;
+};
+
+bool IsProject(const QString& path) {
+    return ExtensionOf(path) == kProjectExtension;
+}
+
+QString PleaseWait(const QString& activity) {
+    return activity + "  -  Please wait...";
+}
+
+bool ReadModel(CVelmarisView& view, const QString& path, const Wording& wording) {
+    const QString extension = ExtensionOf(path);
+    if (!ImportMeshFile(path, extension, g_Scene)) {
+        TellUser(wording.badMesh + wording.name);
+        return false;
+    }
+
+    view.SetStatusText(PleaseWait("Reading in material bitmaps for " + wording.name));
+    LayerQuestionDialogs questions;
+    if (!LoadMaterialMaps(g_Scene, questions)) {
+        TellUser(wording.badMaterials + wording.name);
+        return false;
+    }
+
+    if (extension != "lwo") {
+        view.SetStatusText(PleaseWait("Creating Normal Arrays for " + wording.name));
+        BuildNormals(g_Scene, false);
+    }
+    return true;
+}
+
+bool ReadProject(CVelmarisView& view, const QString& path) {
+    const std::optional<QRect> windowRect = LoadProject(path);
+    if (windowRect) PlaceWindow(view.Frame(), *windowRect);
+    return windowRect.has_value();
+}
+
+bool Open(CVelmarisView& view, const QString& path, const Wording& wording) {
+    const bool project = IsProject(path);
+    const auto read = [&] { return project ? ReadProject(view, path) : ReadModel(view, path, wording); };
+    if (!ReplaceScene(view, project ? SceneKind::Project : SceneKind::Model, PleaseWait("Reading file " + path),
+                      read)) {
+        return false;
+    }
+    view.Frame().Document().SetPath(path);
+    if (project) view.Frame().Document().AddRecentFile(path);
+    return true;
+}
+
+// Returns the path that the project has now.
+std::optional<QString> Save(CVelmarisView& view, const QString& path) {
+    const BusyScope busy;
+    const WaitCursor wait;
+    view.SetStatusText(PleaseWait("Saving file " + path));
+    std::optional<QString> savedPath = SaveProject(path, view.Frame().frameGeometry());
+    view.SetStatusText("Ready");
+    return savedPath;
+}
+
+void AdoptPath(CVelmarisDoc& document, const QString& path) {
+    document.SetPath(path);
+    document.AddRecentFile(path);
+}
+
+}  // namespace
+
+void OpenSceneFile(CVelmarisView& view, const QString& path) {
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    Open(view, fullPath, {fullPath, "Bad Mesh File: ", "Bad Material Data: "});
+    view.SetStatusText("Ready");
+}
+
+void OpenRecentFile(CVelmarisView& view, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        TellUser(path + " was not found.");
+        view.Frame().Document().RemoveRecentFile(path);
+        return;
+    }
+    view.Frame().Document().AddRecentFile(path);
+    OpenSceneFile(view, path);
+}
+
+void OnFileOpen(CVelmarisView& view) {
+    view.ShowWizardTip(WizardTip::RecentFiles);
+    const std::optional<QString> path = ChooseFile(
+        {.filter = "Velmaris Project Files (*.vlm) |*.vlm|3D Studio files (*.3ds) |*.3ds|"
+                   "3D Studio Projects (*.prj) |*.prj|Lightwave Objects (*.lwo)|*.lwo|All Files (*.*) |*.*||",
+         .defaultExtension = kProjectExtension});
+    if (!path) return;
+
+    const Wording wording{FileNameOf(*path),
+                          "Velmaris experienced problems loading file: ", "Problems loading materials for file: "};
+    if (Open(view, *path, wording)) view.Frame().Document().AddRecentFile(*path);
+}
+
+void OnFileSave(CVelmarisView& view) {
+    CVelmarisDoc& document = view.Frame().Document();
+    if (!IsProject(document.Path())) {
+        OnFileSaveAs(view);
+    } else if (const std::optional<QString> savedPath = Save(view, document.Path())) {
+        AdoptPath(document, *savedPath);
+    }
+}
+
+void OnFileSaveAs(CVelmarisView& view) {
+    view.ShowWizardTip(WizardTip::RecentFiles);
+    std::optional<QString> path = ChooseFile({.purpose = FileRequest::Purpose::Save,
+                                              .filter = "Velmaris Project File (*.vlm) |*.vlm|All Files (*.*) |*.*||",
+                                              .defaultExtension = kProjectExtension});
+    if (!path) return;
+
+    if (IsProject(*path)) {
+        path = Save(view, *path);
+    } else {
+        TellUser(ExtensionOf(*path) + " filetype not yet supported");
+    }
+    if (path) AdoptPath(view.Frame().Document(), *path);
+}

@@ -1,0 +1,14 @@
+#include "platform/system_memory.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+SystemMemory ReadSystemMemory() {
+    QFile file("/proc/meminfo");
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromLatin1(file.readAll());
+    const auto figure = [&text](const QString& name) {
+        return QRegularExpression(name + ": *(\\d+)").match(text).captured(1).toLongLong();
+    };
+    return {figure("MemTotal"), figure("MemAvailable"), figure("SwapTotal"), figure("SwapFree")};
+}
