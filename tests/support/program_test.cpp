@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "formats/save_maps.h"
 #include "library/paint_state.h"
 #include "paint/brush_mask.h"
 #include "paint/clone_source.h"
@@ -33,6 +34,7 @@ ProgramTest::ProgramTest() : previousDirectory_(QDir::currentPath()) {
     g_BrushMask = {};
     g_NoiseSeed = 0;
     ForgetUndoRing();
+    g_LastMapsDir.clear();
 }
 
 ProgramTest::~ProgramTest() {

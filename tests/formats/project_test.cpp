@@ -1,0 +1,194 @@
+#include "formats/project.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QDir>
+
+#include "formats/format_test.h"
+#include "formats/map_search.h"
+#include "formats/mesh_import.h"
+#include "formats/mesh_layout.h"
+#include "platform/files.h"
+#include "render/compositor.h"
+#include "render/normals.h"
+#include "scene/dib_files.h"
+#include "scene/preferences.h"
+#include "support/test_pictures.h"
+#include "support/test_scenes.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum MapType;
+
+// As on a full disk, no file can grow beyond the limit while this lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+class ProjectTest : public FormatTest {
+protected:
+    QString InFolder(const QString& name) const { return folder + u'/' + name; }
+
+    QMap<QString, QByteArray> FolderContents() const {
+        QMap<QString, QByteArray> contents;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            contents[name] = ReadWholeFile(InFolder(name)).value_or("");
+        }
+        return contents;
+    }
+
+    MaterialRecord& Reload() {
+        FreeScene(g_Scene);
+        EXPECT_TRUE(LoadProject(file));
+        return g_Scene.materials.at(1);
+    }
+
+    const QString folder = TempPath("work.vlm");
+    const QString file = InFolder("work.vlm");
+};
+
+QByteArray MeshBytes(const SceneData& scene) {
+    ByteWriter bytes;
+    ForEachMeshArray(scene, [&](const auto& array) { bytes.WriteArray(array); });
+    return bytes.Bytes();
+}
+
+TEST_F(ProjectTest, ARealModelWithItsMapsReadsBackTheSame) {
+    SetMapPaths({kTestModels + "3DS"});
+    ASSERT_TRUE(ImportMeshFile(kTestModels + "3DS/test1.3ds", "3ds", g_Scene));
+    ASSERT_TRUE(LoadMaterialMaps(g_Scene, questions));
+    BuildNormals(g_Scene, false);
+    EXPECT_THAT(questions.bitmap.proposals, IsEmpty());
+    MaterialRecord& painted = g_Scene.materials[2];
+    while (painted.layers[Colour].layerCount() < kMaxLayers) AddLayer(painted, Colour, 200, 100);
+    FillWithNoise(painted.CurrentImage(Colour), 1);
+    FillWithNoise(painted.CurrentAlpha(Colour), 2);
+    painted.layers[Colour].layerNames[2] = "Grün ✓";
+    const SceneData saved = g_Scene;
+
+    ASSERT_EQ(SaveProject(folder, {}), file);
+    Reload();
+    EXPECT_EQ(MeshBytes(g_Scene), MeshBytes(saved));
+    EXPECT_EQ(g_Scene.objects, saved.objects);
+    for (int index = 0; index <= saved.materialCount; ++index) {
+        const MaterialRecord& before = saved.materials[index];
+        const MaterialRecord& after = g_Scene.materials.at(index);
+        EXPECT_EQ(after.currentLayer, before.currentLayer);
+        for (const MapType type : kMapTypes) {
+            EXPECT_EQ(after.Slot(type).mapName, before.Slot(type).mapName);
+            EXPECT_EQ(after.layers[type].layerNames, before.layers[type].layerNames);
+            EXPECT_EQ(after.layers[type].images, before.layers[type].images);
+            EXPECT_EQ(after.layers[type].alphas, before.layers[type].alphas);
+        }
+    }
+    EXPECT_THAT(user.messages + user.questions, IsEmpty());
+}
+
+TEST_F(ProjectTest, OtherProgramsOpenTheLayerFilesUpright) {
+    MaterialRecord& material = LoadSquareScene(3, 2);
+    material.CurrentImage(Colour).Texel(0, 0)[2] = 250;
+    *material.CurrentAlpha(Bump).Texel(0, 0) = 7;
+    ASSERT_TRUE(SaveProject(folder, {}));
+    EXPECT_THAT(RunOtherImaging({"read", InFolder("M1CM1.pcx"), InFolder("M1BA1.pcx")}),
+                ElementsAre("PCX RGB", "PCX L"));
+    EXPECT_EQ(QImage(InFolder("M1CM1.pcx.ppm")).pixel(0, 1), qRgb(250, 128, 128));
+    EXPECT_EQ(QImage(InFolder("M1BA1.pcx.ppm")).pixel(0, 1), Grey(7));
+}
+
+TEST_F(ProjectTest, SavingAgainDeletesStaleLayerFilesAndNoOthers) {
+    LoadSquareScene(2, 2);
+    ASSERT_EQ(SaveProject(folder, {}), file);
+    for (const QString name : {"M1CM0.tif", "m2sa19.PCX", "M1CM1.pcx.bak", "M1CM20.pcx", "M1XM1.pcx", "myM1CM2.pcx"}) {
+        WriteFile("work.vlm/" + name, "mine");
+    }
+    LoadSquareScene(2, 2, {{true}});
+    ASSERT_EQ(SaveProject(folder, {}), file) << "the name of the project's own folder";
+    EXPECT_THAT(FolderContents().keys(),
+                ElementsAre("M1BM0.pcx", "M1CA1.pcx", "M1CM0.pcx", "M1CM1.pcx", "M1CM1.pcx.bak", "M1CM20.pcx",
+                            "M1IM0.pcx", "M1OM0.pcx", "M1SM0.pcx", "M1XM1.pcx", "myM1CM2.pcx", "work.vlm"));
+}
+
+TEST_F(ProjectTest, AFailedSaveNamesTheFileAndLeavesTheDiskAsItWas) {
+    const auto saveOnFullDisk = [&] {
+        const FileSizeLimit enoughForLayersOnly(2000);
+        return SaveProject(folder, {});
+    };
+    LoadSquareScene(2, 2);
+    EXPECT_FALSE(saveOnFullDisk());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    ASSERT_TRUE(SaveProject(folder, {}));
+    const auto before = FolderContents();
+    LoadSquareScene(4, 4, {{true}});
+    EXPECT_FALSE(saveOnFullDisk());
+    EXPECT_EQ(FolderContents(), before);
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(user.messages[1].startsWith("Error saving " + file + u'\n'));
+}
+
+TEST_F(ProjectTest, ASaveThatWasKilledBetweenRenamesOpensAsTheNewProject) {
+    LoadSquareScene(2, 2);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    LoadSquareScene(5, 5);
+    ASSERT_TRUE(SaveProject(TempPath("new-work.vlm"), {}));
+    ASSERT_TRUE(QDir().rename(TempPath("new-work.vlm"), InFolder(".velmaris-saved")));
+    ASSERT_TRUE(QDir().rename(InFolder(".velmaris-saved/new-work.vlm"), InFolder(".velmaris-saved/work.vlm")));
+    ASSERT_EQ(std::rename(qPrintable(InFolder(".velmaris-saved/M1CM0.pcx")), qPrintable(InFolder("M1CM0.pcx"))), 0);
+
+    EXPECT_EQ(Reload().layerWidth, 5);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(ProjectTest, LostLayerFilesAreReportedAndMadeUpFor) {
+    MaterialRecord& material = LoadSquareScene(3, 3);
+    AddLayer(material, Bump, 10, 20);
+    material.CurrentImage(Colour).Fill(1);
+    material.CurrentImage(Opacity).Fill(2);
+    material.CurrentImage(Shininess).Fill(3);
+    ASSERT_TRUE(SaveProject(folder, {}));
+
+    CDIB small;
+    ASSERT_TRUE(small.Create24(3, 2) && SaveDibAsImage(small, InFolder("M1CM1.pcx")));
+    WriteFile("work.vlm/M1OM1.pcx", ReadWholeFile(InFolder("M1OM1.pcx"))->first(130));
+    for (const char* name : {"M1BA1.pcx", "M1BA2.pcx", "M1SM0.pcx"}) ASSERT_TRUE(QFile::remove(InFolder(name)));
+
+    const MaterialRecord& loaded = Reload();
+    EXPECT_EQ(user.messages.size(), 5);
+    EXPECT_EQ(user.messages.value(0), InFolder("M1CM1.pcx  -  file load error.\nPossibly corrupt or missing file."));
+    EXPECT_EQ(TexelBytes(loaded.CurrentImage(Colour)), std::vector(27, 128));
+    EXPECT_EQ(TexelBytes(loaded.CurrentImage(Opacity)), std::vector(9, 255));
+    EXPECT_EQ(TexelBytes(loaded.layers[Bump].alphas[1]), std::vector(9, 255));
+    EXPECT_EQ(TexelBytes(loaded.layers[Bump].alphas[2]), std::vector(9, 0));
+    EXPECT_EQ(TexelBytes(loaded.Composite(Shininess)), std::vector(9, 3));
+}
+
+TEST_F(ProjectTest, RenderLayerOnObjectDoesNotReachTheLayerFiles) {
+    MaterialRecord& material = LoadSquareScene(1, 1);
+    material.CurrentImage(Bump).Fill(90);
+    material.renderLayerOnObject = true;
+    CompositeLayers(material.LayerBounds(), material);
+    ASSERT_TRUE(SaveProject(folder, {}));
+
+    CDIB saved;
+    ASSERT_TRUE(LoadImageIntoDib(saved, InFolder("M1BM0.pcx"), 8));
+    EXPECT_THAT(TexelBytes(saved), ElementsAre(90));
+}
+
+}  // namespace
