@@ -102,7 +102,7 @@ TEST_F(ProjectTest, ARealModelWithItsMapsReadsBackTheSame) {
 }
 
 TEST_F(ProjectTest, OtherProgramsOpenTheLayerFilesUpright) {
-    MaterialRecord& material = LoadSquareScene(3, 2);
+    MaterialRecord& material = LoadSquareScene(5, 2);
     material.CurrentImage(Colour).Texel(0, 0)[2] = 250;
     *material.CurrentAlpha(Bump).Texel(0, 0) = 7;
     ASSERT_TRUE(SaveProject(folder, {}));

@@ -19,7 +19,7 @@ public:
         : LayerSizeDialog("Bitmap Texture", material.name),
           use_(
               new RadioGroup({"Generate a bitmap from diffuse colour", "Use the diffuse colour for rendering"}, this)) {
-        SetBody(Column({MaterialRow(), Paragraph("This material has no bitmap associated with it."),
+        SetBody(Column({MaterialRow(), "This material has no bitmap associated with it.",
                         Paragraph("In order to paint on this object, Velmaris must add one, if you wish to paint on "
                                   "this object select the first radio button:"),
                         use_->button(kGenerate), Group("How large should the bitmap be?", SizeRow()),

@@ -1,13 +1,24 @@
 #include "formats/lightwave/lwo_smoothing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/normals.h"
 
 namespace {
 
-// Each corner of a fan that no earlier one has claimed gathers the later ones that lie within the angle of it, even
-// those that are claimed already. The work is the fan's length times the number of creases in it.
+// Any unit vector will do; this one is unlikely to be the axis of a cone.
+constexpr LwoVector kSortDirection = {0.48F, 0.6F, 0.64F};
+// More than rounding can add to the square of the distance between two normals.
+constexpr float kRoundingAllowance = 4e-6F;
+
+float Dot(const LwoVector& a, const LwoVector& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Each corner of a fan that no earlier one has claimed gathers the later ones of its material that lie within the angle
+// of it, even those that are claimed already. Normals that close are also close along kSortDirection, so in that order
+// only neighbours need to be compared, however many faces meet at the vertex.
 class AngleSmoother {
 public:
     AngleSmoother(std::span<const LwoSurfaceRecord> surfaces, SceneData& scene) : scene_(scene), leastCosines_(1) {
@@ -18,29 +29,49 @@ public:
     }
 
     void operator()(Fan fan) {
+        sorted_.clear();
+        for (int index = 0; index < std::ssize(fan); ++index) sorted_.push_back({KeyOf(fan[index].face), index});
+        std::ranges::sort(sorted_, {}, &Entry::key);
+
         claimed_.assign(fan.size(), false);
-        for (std::size_t first = 0; first < fan.size(); ++first) {
+        for (int first = 0; first < std::ssize(fan); ++first) {
             const std::optional<float> leastCosine = leastCosines_[scene_.faceMaterial[fan[first].face]];
-            if (claimed_[first] || !leastCosine) continue;
-            gathered_ = {fan[first]};
-            for (std::size_t later = first + 1; later < fan.size(); ++later) {
-                if (!AreSmoothed(fan[first].face, fan[later].face, *leastCosine)) continue;
-                gathered_.push_back(fan[later]);
-                claimed_[later] = true;
-            }
-            ShareCornerNormal(scene_, gathered_);
+            if (leastCosine && !claimed_[first]) Gather(fan, first, *leastCosine);
         }
     }
 
 private:
-    bool AreSmoothed(int first, int second, float leastCosine) const {
-        const auto product = [=](const std::vector<float>& axis) { return axis[first] * axis[second]; };
-        return scene_.faceMaterial[first] == scene_.faceMaterial[second] &&
-               product(scene_.normalX) + product(scene_.normalY) + product(scene_.normalZ) >= leastCosine;
+    using Key = std::pair<int, float>;  // the material, and the normal along kSortDirection
+
+    struct Entry {
+        Key key;
+        int index = 0;  // in the fan
+    };
+
+    LwoVector NormalOf(int face) const { return {scene_.normalX[face], scene_.normalY[face], scene_.normalZ[face]}; }
+    Key KeyOf(int face, float offset = 0) const {
+        return {scene_.faceMaterial[face], Dot(NormalOf(face), kSortDirection) + offset};
+    }
+
+    void Gather(Fan fan, int first, float leastCosine) {
+        const int face = fan[first].face;
+        const float reach = std::sqrt(2 - 2 * leastCosine + kRoundingAllowance);
+        const std::span neighbours(std::ranges::lower_bound(sorted_, KeyOf(face, -reach), {}, &Entry::key),
+                                   std::ranges::upper_bound(sorted_, KeyOf(face, reach), {}, &Entry::key));
+        gathered_ = {fan[first]};
+        for (const Entry& other : neighbours) {
+            if (other.index <= first || Dot(NormalOf(face), NormalOf(fan[other.index].face)) < leastCosine) continue;
+            gathered_.push_back(fan[other.index]);
+            claimed_[other.index] = true;
+        }
+        // The rounding of the sum depends on its order.
+        std::ranges::sort(gathered_, {}, &FaceCorner::face);
+        ShareCornerNormal(scene_, gathered_);
     }
 
     SceneData& scene_;
     std::vector<std::optional<float>> leastCosines_;  // for each material; none: not smoothed
+    std::vector<Entry> sorted_;
     std::vector<bool> claimed_;
     std::vector<FaceCorner> gathered_;
 };
