@@ -5,6 +5,7 @@
 
 #include "formats/project/layer_files.h"
 #include "formats/project/project_file.h"
+#include "paint/floater_preview.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -35,6 +36,7 @@ std::variant<Project, QString> ReadProjectFile(const QString& path) {
 
 std::optional<QString> SaveProject(const QString& path, const QRect& windowRect) {
     if (g_Scene.objectCount == kNoScene) return std::nullopt;
+    const FloaterSetAside aside;
     const QFileInfo file = ProjectFileFor(path);
     FileTransaction transaction(file.path());
     if (!WriteProject(transaction, file.fileName(), windowRect)) {

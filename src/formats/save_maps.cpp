@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "formats/saved_composite.h"
+#include "paint/floater_preview.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/text.h"
@@ -72,6 +73,7 @@ bool SaveOneMap(const PaintedMap& map, bool ask) {
 
 void SaveAllMaps(SceneData& scene) {
     const WaitCursor wait;
+    const FloaterSetAside aside;
     ShowStatus("Saving all rendermaps...");
     const std::vector<PaintedMap> maps = PaintedMaps(scene);
     for (const PaintedMap& map : maps) {

@@ -52,6 +52,10 @@ void PrintTo(const QString& text, std::ostream* out) {
     *out << testing::PrintToString(text.toStdString());
 }
 
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << "," << point.y();
+}
+
 void PrintTo(const QRect& rect, std::ostream* out) {
     *out << "x " << rect.left() << ".." << rect.right() << ", y " << rect.top() << ".." << rect.bottom();
 }

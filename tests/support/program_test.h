@@ -29,4 +29,5 @@ private:
 
 // Lets failed expectations show Qt's values.
 void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QPoint& point, std::ostream* out);
 void PrintTo(const QRect& rect, std::ostream* out);

@@ -126,6 +126,8 @@ void CLayersPage::OnLayerSelChange(int row) {
     MaterialRecord* material = CurrentMaterial();
     if (!material || row < 0) return;
     material->currentLayer[ShownType()] = layerList_->count() - 1 - row;
+    // A floater hovers just above the current layer.
+    View().Commands().Post(ID_FLOATER_CHANGED);
     SyncRenderLayerOnObject();
 }
 
