@@ -6,7 +6,6 @@
 
 #include "app/artwork.h"
 #include "app/command_line.h"
-#include "app/help/splash_window.h"
 #include "app/help/tip_dialog.h"
 #include "app/scene_files.h"
 #include "app/window_placement.h"
@@ -29,7 +28,7 @@ int CVelmarisApp::Run() {
 
 void CVelmarisApp::InitInstance() {
     const CommandLine commandLine = ParseCommandLine(arguments().mid(1));
-    if (commandLine.showSplash) CSplashWnd::ShowSplashScreen();
+    if (commandLine.showSplash) splash_.ShowSplashScreen();
 
     g_TipsPath = QDir::current().absoluteFilePath(g_TipsPath);
     ResetSceneView(g_Scene);
@@ -41,7 +40,10 @@ void CVelmarisApp::InitInstance() {
     ShowAtOnce(*frame_);
 
     if (!commandLine.file.isEmpty()) OpenSceneFile(frame_->View(), commandLine.file);
-    if (commandLine.showSplash && AreTipsShownAtStartUp()) CTipDialog().Run();
+    if (commandLine.showSplash && AreTipsShownAtStartUp()) {
+        splash_.WaitUntilGone();
+        CTipDialog().Run();
+    }
 }
 
 void CVelmarisApp::ExitInstance() {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "app/help/splash_window.h"
 #include "app/main_frame.h"
 #include "app/window_prompts.h"
 
@@ -20,5 +21,6 @@ private:
     void ExitInstance();
 
     WindowPrompts prompts_;
+    CSplashWnd splash_;
     std::unique_ptr<CMainFrame> frame_;
 };

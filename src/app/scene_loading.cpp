@@ -2,9 +2,11 @@
 
 #include "app/busy.h"
 #include "app/main_frame.h"
+#include "app/tablet_context.h"
 #include "app/views/main_view.h"
 #include "library/paint_state.h"
 #include "paint/brush_mask.h"
+#include "paint/selection.h"
 #include "paint/undo.h"
 #include "platform/prompts.h"
 #include "render/frame.h"
@@ -24,6 +26,7 @@ void EmptyScene() {
 void CloseScene(CVelmarisView& view) {
     g_SceneLoaded = false;
     emit view.SceneClosing();
+    ForgetPaintingState();
     ForgetUndoRing();
     EmptyScene();
     view.Frame().Document().SetPath({});
@@ -66,5 +69,6 @@ bool ReplaceScene(CVelmarisView& view, SceneKind kind, const QString& statusText
     TakeUpScene(view, kind);
     emit view.SceneReplaced();
     view.SelectBrushTool();
+    OpenTabletContext(view);
     return true;
 }

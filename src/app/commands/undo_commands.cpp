@@ -1,9 +1,11 @@
 #include "app/commands/commands.h"
+#include "paint/floater_preview.h"
 #include "paint/undo.h"
 
 void AddUndoCommands(CVelmarisView& view) {
     const auto handlerFor = [&view](void (*step)()) {
         return [&view, step] {
+            HideFloater();
             step();
             view.RedrawViewSoon();
         };

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include <QApplication>
+#include <QDialog>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 #include "app/artwork.h"
-#include "app/help/tip_dialog.h"
+#include "app/busy.h"
 #include "app/window_placement.h"
 
 namespace {
@@ -17,20 +17,31 @@ constexpr std::chrono::seconds kLifetime(4);
 
 }  // namespace
 
-CSplashWnd* CSplashWnd::ShowSplashScreen() {
-    auto* splash = new CSplashWnd;
-    ShowAtOnce(*splash);
-    return splash;
+CSplashWnd::CSplashWnd() : QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connect(&lifetime_, &QTimer::timeout, this, &CSplashWnd::Dismiss);
 }
 
-CSplashWnd::CSplashWnd() : QLabel(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+void CSplashWnd::ShowSplashScreen() {
     setPixmap(Picture("splash"));
     adjustSize();
     move(screen()->geometry().center() - rect().center());
-    QTimer::singleShot(kLifetime, this, &QWidget::close);
+    lifetime_.start(kLifetime);
     qApp->installEventFilter(this);
+    ShowAtOnce(*this);
+}
+
+void CSplashWnd::WaitUntilGone() {
+    const BusyScope busy;
+    const QScopedValueRollback waiting(waitedFor_, true);
+    while (isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void CSplashWnd::Dismiss() {
+    lifetime_.stop();
+    qApp->removeEventFilter(this);
+    hide();
 }
 
 bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
@@ -38,17 +49,11 @@ bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonPress: close(); break;
+    case QEvent::NonClientAreaMouseButtonPress: Dismiss(); return waitedFor_;
     case QEvent::Show:
-        if (auto* tips = dynamic_cast<CTipDialog*>(watched)) {
-            // Only a window that belongs to a modal dialog still gets clicks.
-            windowHandle()->setTransientParent(tips->windowHandle());
-        } else if (qobject_cast<QDialog*>(watched)) {
-            // A message or a question must not be hidden.
-            close();
-        }
-        break;
-    default: break;
+        // A message or a question must not lie hidden beneath the picture.
+        if (qobject_cast<QDialog*>(watched)) Dismiss();
+        return false;
+    default: return false;
     }
-    return false;
 }

@@ -2,14 +2,21 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 
 class CSplashWnd : public QLabel {
 public:
-    // The window deletes itself when it goes.
-    static CSplashWnd* ShowSplashScreen();
-
-private:
     CSplashWnd();
 
+    void ShowSplashScreen();
+    // For a dialog that is to follow the picture and not cover it. As under that dialog, the rest of the program takes
+    // no input meanwhile.
+    void WaitUntilGone();
+
+private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Dismiss();
+
+    QTimer lifetime_;
+    bool waitedFor_ = false;
 };

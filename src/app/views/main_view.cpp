@@ -35,13 +35,19 @@ QString FirstFileOf(const QDropEvent& event) {
 
 }  // namespace
 
-CVelmarisView::CVelmarisView(CMainFrame& frame) : QWidget(&frame), frame_(frame) {
+CVelmarisView::CVelmarisView(CMainFrame& frame)
+    : QWidget(&frame),
+      frame_(frame),
+      strokes_(
+          *this, surface_, [this] { return ToPixels(); }, *this) {
     g_ViewListener = this;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMinimumSize(kMinimumSide, kMinimumSide);
     setWhatsThis("The Main View: paint on the scene here, or move it with the Position Tools");
+    connect(&strokes_, &StrokeInput::Pressed, this, &CVelmarisView::PrepareForStroke);
+    connect(&strokes_, &StrokeInput::Released, this, [this] { SetToolCursor(*this); });
 }
 
 CVelmarisView::~CVelmarisView() {
@@ -114,6 +120,7 @@ void CVelmarisView::paintEvent(QPaintEvent* event) {
     painter.setTransform(ToPixels().inverted());
     DrawScene(painter, ToPixels().mapRect(QRectF(event->rect())).toAlignedRect());
     painter.resetTransform();
+    strokes_.DrawOverlay(painter);
     navigation_.DrawOverlay(painter);
 }
 
@@ -122,8 +129,16 @@ void CVelmarisView::resizeEvent(QResizeEvent*) {
 }
 
 bool CVelmarisView::event(QEvent* event) {
-    const bool handled = g_Scene.navigationMode != NavigationMode::None && navigation_.HandleEvent(*event);
-    return handled || QWidget::event(event);
+    // Navigation leaves pen events alone, and gets the mouse events that Qt then makes of them.
+    const bool navigating = g_Scene.navigationMode != NavigationMode::None;
+    return (navigating ? navigation_.HandleEvent(*event) : strokes_.HandleEvent(*event)) || QWidget::event(event);
+}
+
+void CVelmarisView::PrepareForStroke() {
+    // The 3D controller may have left the view at the move level.
+    if (std::exchange(g_RenderLevel, g_StillRenderLevel) != g_StillRenderLevel) RedrawViewSoon();
+    BringFrameUpToDate();
+    AdviseOnPress(*this);
 }
 
 void CVelmarisView::keyPressEvent(QKeyEvent* event) {

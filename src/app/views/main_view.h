@@ -5,7 +5,9 @@
 
 #include "app/dialogs/painting_wizard.h"
 #include "app/views/navigation_input.h"
+#include "app/views/stroke_input.h"
 #include "app/warnings.h"
+#include "paint/stroke_surface.h"
 #include "render/navigation.h"
 #include "render/view_listener.h"
 #include "scene/scene.h"
@@ -90,6 +92,8 @@ private:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    void PrepareForStroke();
+
     QTransform ToPixels() const;
     void FitFrameBuffer();
     void BringFrameUpToDate();
@@ -100,6 +104,8 @@ private:
 
     CMainFrame& frame_;
     NavigationInput navigation_{*this};
+    ModelSurface surface_;
+    StrokeInput strokes_;
     bool frameIsStale_ = false;
     std::int32_t shownCursor_ = kArrowCursor;
     bool warningButtonLit_ = false;

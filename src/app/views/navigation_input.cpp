@@ -3,10 +3,10 @@
 #include <utility>
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "app/artwork.h"
 #include "app/views/main_view.h"
+#include "app/views/rubber_band.h"
 #include "app/views/tool_selection.h"
 #include "render/frame.h"
 #include "render/navigation.h"
@@ -72,5 +72,5 @@ void NavigationInput::Finish() {
 
 void NavigationInput::DrawOverlay(QPainter& painter) const {
     if (!drag_ || g_Scene.navigationMode != NavigationMode::ZoomWindow) return;
-    painter.drawRect(QRectF(drag_->press, drag_->latest));
+    DrawRubberBand(painter, QRectF(drag_->press, drag_->latest));
 }

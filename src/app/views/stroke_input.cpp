@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include <QPainter>
 #include <QSinglePointEvent>
 #include <QWidget>
 #include <QtMath>
 
 #include "app/busy.h"
 #include "app/views/main_view.h"
+#include "app/views/rubber_band.h"
 #include "app/warnings.h"
 #include "paint/selection.h"
 #include "paint/stroke.h"
@@ -142,11 +142,5 @@ void StrokeInput::DrawOverlay(QPainter& painter) const {
     drawnOverlay_ = Overlay();
     if (drawnOverlay_.isEmpty()) return;
     const QPolygonF line = toSurface_().inverted().map(QPolygonF(drawnOverlay_));
-    // Black dashes on a white line show on any colour.
-    painter.save();
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawPolyline(line);
-    painter.setPen(QPen(Qt::black, 1, g_Selection.surface == &surface_ ? Qt::DashDotDotLine : Qt::DashDotLine));
-    painter.drawPolyline(line);
-    painter.restore();
+    DrawRubberBand(painter, line, g_Selection.surface == &surface_ ? Qt::DashDotDotLine : Qt::DashDotLine);
 }

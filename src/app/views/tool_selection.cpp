@@ -7,6 +7,7 @@
 #include "app/views/main_view.h"
 #include "app/warnings.h"
 #include "paint/selection.h"
+#include "render/frame.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const ToolInfo* FindTool(ToolId tool) {
     return found == std::end(kTools) ? nullptr : found;
 }
 
-void GiveAdvice(CVelmarisView& view, ToolId tool) {
+void AdviseOnChoice(CVelmarisView& view, ToolId tool) {
     switch (tool) {
     case ToolId::Brush: view.ShowWizardTip(g_SceneLoaded ? WizardTip::BrushTool : WizardTip::BrushWithoutScene); break;
     case ToolId::Line:
@@ -64,7 +65,7 @@ void Deselect(CVelmarisView& view) {
 
 void ChooseTool(CVelmarisView& view, ToolId tool) {
     if (!g_SceneLoaded && tool != ToolId::Brush && tool != ToolId::Mask) return;
-    GiveAdvice(view, tool);
+    AdviseOnChoice(view, tool);
 
     const bool current = g_PaintState.currentTool == tool;
     const ToolInfo* info = FindTool(tool);
@@ -79,6 +80,13 @@ void ChooseTool(CVelmarisView& view, ToolId tool) {
     AdaptSelectionToTool();
     emit view.SelectionChanged();
     emit view.ToolChanged();
+}
+
+void AdviseOnPress(CVelmarisView& view) {
+    if (g_SceneLoaded && !IsTextured(g_RenderLevel)) view.ShowWizardTip(WizardTip::PressOnUntexturedView);
+    if (!FindTool(g_PaintState.currentTool) || g_PaintState.currentTool == ToolId::Text) {
+        view.ShowWizardTip(g_SceneLoaded ? WizardTip::PressWithoutTool : WizardTip::PressWithoutScene);
+    }
 }
 
 void SetToolCursor(CVelmarisView& view) {
