@@ -4,14 +4,14 @@
 #include <span>
 
 #include "paint/brush_mask.h"
+#include "paint/flat_blend.h"
 #include "paint/undo.h"
 #include "platform/prompts.h"
 #include "scene/scene.h"
 
 namespace {
 
-constexpr int kMaxRunLength = g_BrushDiameters.back();
-using MaskRow = std::array<std::uint8_t, kMaxRunLength>;
+using MaskRow = std::array<std::uint8_t, TexelRun::kMaxCount>;
 
 // The columns of a mask row from its first byte that is not 0 up to, but without, the one after its last.
 struct CoveredColumns {
@@ -61,6 +61,11 @@ QPoint DabSkeleton::ClampedToMap(QPoint cell) const {
     return {std::clamp(cell.x(), 0, material.layerWidth - 1), std::clamp(cell.y(), 0, material.layerHeight - 1)};
 }
 
+void DabSkeleton::Blend(const Targets& targets) {
+    const FlatBlend blend(targets);
+    WalkMask(std::cref(blend));
+}
+
 void DabSkeleton::Refuse(const QString& reason) {
     refused_ = true;
     TellUser(reason);
@@ -73,7 +78,7 @@ void DabSkeleton::WalkMask(const RunPainter& painter) {
     // The mask has its top row first, the map its bottom row.
     const auto maskRow = [&](int row) { return mask_.Row(side - 1 - row); };
 
-    std::array<CoveredColumns, kMaxRunLength> covered;
+    std::array<CoveredColumns, g_BrushDiameters.back()> covered;
     QRect cells;
     for (int row = 0; row < side; ++row) {
         const auto [begin, end] = covered[row] = CoveredColumnsOf(maskRow(row), side);
@@ -102,7 +107,8 @@ void DabSkeleton::WalkWrapped(const QRect& cells, const RunPainter& painter) {
     for (int y = cells.top(); y <= cells.bottom(); ++y) {
         for (int x = cells.left(); x <= cells.right();) {
             const QPoint position(WrapIndex(x, material.layerWidth), WrapIndex(y, material.layerHeight));
-            const int count = std::min({cells.right() + 1 - x, material.layerWidth - position.x(), kMaxRunLength});
+            const int count =
+                std::min({cells.right() + 1 - x, material.layerWidth - position.x(), TexelRun::kMaxCount});
             PaintRun({.mask = ones.data(), .count = count, .position = position, .cell = {x, y}}, painter);
             x += count;
         }

@@ -1,7 +1,7 @@
 // What every kind of dab has in common: the dab-count rule, the footprint, the undo record, the Wash and Highlight gate
 // and the order of the maps. A dab routine adjusts the skeleton's settings and hands it a rule for a single texel:
 //
-//     dab.Paint([=](auto texel) { texel.Blend(targets[texel.map]); });
+//     dab.Paint([=](auto texel) { texel.Blend(dirt(targets[texel.map])); });
 //
 // The result is as if the rule ran row by row, texel by texel, and on each texel map by map in kMapChoiceOrder.
 #pragma once
@@ -48,6 +48,9 @@ public:
     void Paint(const Rule& rule) {
         WalkMask(PainterOf(rule));
     }
+
+    // Paints with the standard blend and no dirt.
+    void Blend(const Targets& targets);
 
     // Runs the rule on a rectangle that wraps round the map, without the mask: every coverage is just the strength.
     template <class Rule>

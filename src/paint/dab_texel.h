@@ -5,11 +5,14 @@
 
 #include <QPoint>
 
+#include "paint/brush_mask.h"
 #include "paint/shade.h"
 #include "scene/map_type.h"
 
 // Neighbouring texels in a row of one layer.
 struct TexelRun {
+    static constexpr int kMaxCount = g_BrushDiameters.back();
+
     MapType map = MapType::Colour;
     std::uint8_t* values = nullptr;
     std::uint8_t* alphas = nullptr;

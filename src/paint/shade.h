@@ -9,9 +9,13 @@
 
 #include "platform/random.h"
 #include "scene/dib.h"
+#include "scene/map_type.h"
 
 // Blue, green and red, each 0 to 255. A grey map's value is the same three times, so one rule serves every map.
 using Shade = std::array<int, 3>;
+
+// What a dab moves each map toward.
+using Targets = PerMap<Shade>;
 
 constexpr Shade GreyShade(int level) {
     return {level, level, level};

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 // The paint types that lay down the foreground, or a colour derived from it.
+#include <algorithm>
+
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 
 namespace {
 
@@ -10,17 +13,14 @@ void PaintVaried(DabSkeleton& dab, const Shade& colour) {
     for (const MapType type : kMapImageOrder) {
         if (type != MapType::Colour) targets[type] = Jittered(targets[type], dab.specialA);
     }
-    dab.dirt.level > 0 ? DabDefault(dab) : BlendToward(dab, targets);
+    if (dab.dirt.level > 0) return DabDefault(dab);
+    dab.Blend(targets);
 }
 
 }  // namespace
 
-void BlendToward(DabSkeleton& dab, const Targets& targets) {
-    dab.Paint([targets](auto texel) { texel.Blend(targets[texel.map]); });
-}
-
 void DabDefault(DabSkeleton& dab) {
-    if (dab.dirt.level == 0) return BlendToward(dab, PaintTargets());
+    if (dab.dirt.level == 0) return dab.Blend(PaintTargets());
     dab.Paint([targets = PaintTargets(), dirt = dab.dirt](auto texel) { texel.Blend(dirt(targets[texel.map])); });
 }
 
@@ -31,7 +31,7 @@ void DabGradient(DabSkeleton& dab) {
     const int step = std::min(dab.index, length);
     const Shade shade = EachByte([=](int from, int to) { return from + (to - from) * step / length; },
                                  TexelBytesOf(g_PaintState.foreground), TexelBytesOf(g_PaintState.background));
-    BlendToward(dab, TargetsOf(shade));
+    dab.Blend(TargetsOf(shade));
 }
 
 // As if painted over the background colour, whatever was there.

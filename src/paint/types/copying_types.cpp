@@ -5,6 +5,7 @@
 #include "paint/clone_source.h"
 #include "paint/types/bitmap_sampler.h"
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 #include "scene/scene.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "paint/dab_skeleton.h"
-#include "paint/types/ingredients.h"
 
 // DabDefault for any number that is no type.
 DabRoutine DabRoutineOf(PaintType type);
@@ -53,6 +52,3 @@ void EraseTexels(DabSkeleton& dab);
 void CloneTexels(DabSkeleton& dab);
 void DabBitmapPaint(DabSkeleton& dab);
 void PlaceDecal(DabSkeleton& dab);
-
-// The standard blend toward one target for each map, without dirt.
-void BlendToward(DabSkeleton& dab, const Targets& targets);

@@ -1,11 +1,8 @@
 // What the dab routines fetch once for a dab and then look up by map: shades to paint with, and layers to read.
 #pragma once
 
-#include "library/paint_colour.h"
 #include "paint/shade.h"
 #include "scene/material.h"
-
-using Targets = PerMap<Shade>;
 
 // The foreground for the colour map, and its map value for each of the others.
 Targets PaintTargets();

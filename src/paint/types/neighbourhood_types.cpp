@@ -1,6 +1,7 @@
 // The paint types that move paint which is already in the layer. They work in place, so a texel that the dab has
 // changed is read with its new value.
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 #include "scene/scene.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "paint/noise_field.h"
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 
 namespace {
 

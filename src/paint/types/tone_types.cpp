@@ -1,5 +1,6 @@
 // The paint types whose result depends on the colour that a texel already has.
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The paint types that take their cue from the layer beneath the one they paint, and so refuse the base layer.
 #include "paint/types/dab_routines.h"
+#include "paint/types/ingredients.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void DabPointillist(DabSkeleton& dab) {
         if (dab.Paints(type) && beneath[type].alphas.ByteAt(dab.centre) > 0)
             targets[type] = beneath[type].values.ShadeAt(dab.centre);
     }
-    BlendToward(dab, targets);
+    dab.Blend(targets);
 }
 
 // The foreground over what is bright, the background over what is dark.
