@@ -11,8 +11,11 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
     QByteArray contents;
-    if (!file.open(QIODevice::ReadOnly) || !TryAllocate([&] { contents = file.readAll(); })) return std::nullopt;
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || !TryAllocate([&] { contents.resize(file.size()); })) return std::nullopt;
+    PreferLargePages(contents.data(), contents.size());
+    const qint64 size = file.read(contents.data(), contents.size());
+    if (size < 0 || file.error() != QFileDevice::NoError) return std::nullopt;
+    contents.truncate(size);
     return contents;
 }
 

@@ -1,6 +1,7 @@
-// Turns the standard library's out-of-memory exceptions into a return value.
+// Getting memory: a lack of it as a return value, and large blocks quickly.
 #pragma once
 
+#include <cstddef>
 #include <new>
 #include <stdexcept>
 
@@ -16,3 +17,7 @@ template <class Allocate>
         return false;
     }
 }
+
+// Asks the system to back a block that has not been touched yet with large pages. Faulting in an image's small pages
+// one by one takes longer than reading it from its file.
+void PreferLargePages(void* block, std::size_t size);

@@ -1,6 +1,7 @@
 #include "platform/pcx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -28,6 +29,17 @@ constexpr std::uint8_t kPaletteMark = 0x0C;
 constexpr int kPaletteColours = 256;
 constexpr int kPaletteSize = 1 + 3 * kPaletteColours;
 
+constexpr int kWordSize = sizeof(std::uint64_t);
+
+// Copies a whole word, and returns how many of its bytes come before the first run mark. Asking byte by byte is a
+// branch that noisy pictures make unpredictable.
+int CopyPlainBytes(const std::uint8_t* in, std::uint8_t* out) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, in, kWordSize);
+    std::memcpy(out, &word, kWordSize);
+    return std::countr_zero(word & word << 1 & 0x8080'8080'8080'8080) / 8;
+}
+
 // Hands out the lines of a file one by one. Some writers let a run go on into the next line.
 class LineDecoder {
 public:
@@ -44,6 +56,12 @@ public:
         std::uint8_t* out = line_.data() + surplus_;
         const std::uint8_t* in = in_;
         for (const std::uint8_t* const end = end_; out < lineEnd;) {
+            if (end - in > kWordSize && lineEnd - out > kWordSize) {
+                const int plain = CopyPlainBytes(in, out);
+                in += plain;
+                out += plain;
+                if (plain == kWordSize) continue;
+            }
             if (in == end) return nullptr;
             const std::uint8_t code = *in++;
             if (code < kRunMark) {

@@ -23,8 +23,10 @@ void CDIB::Swap(CDIB& other) noexcept {
 bool CDIB::Create(int width, int height, int bitsPerPixel) {
     *this = {};
     if (!IsValidSize(width, height) || (bitsPerPixel != 8 && bitsPerPixel != 24)) return false;
-    if (!TryAllocate([&] { bits_.resize(static_cast<std::size_t>(StrideFor(width, bitsPerPixel)) * height); }))
-        return false;
+    const std::size_t size = static_cast<std::size_t>(StrideFor(width, bitsPerPixel)) * height;
+    if (!TryAllocate([&] { bits_.reserve(size); })) return false;
+    PreferLargePages(bits_.data(), size);
+    bits_.resize(size);
     width_ = width;
     height_ = height;
     bitsPerPixel_ = bitsPerPixel;
