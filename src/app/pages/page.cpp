@@ -22,18 +22,6 @@ void Page::SetContents(QLayout* contents) {
     setLayout(contents);
 }
 
-bool Page::event(QEvent* event) {
-    // The arrow keys work the list or slider that has the focus, instead of turning the scene.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
-            event->accept();
-            return true;
-        }
-    }
-    return QWidget::event(event);
-}
-
 void Page::keyPressEvent(QKeyEvent* event) {
     if (!OpenContextMenuOnKey(*this, *event)) QWidget::keyPressEvent(event);
 }

@@ -36,7 +36,6 @@ protected:
     void SetContents(QLayout* contents);
 
     virtual CommandItems ContextMenu() const { return {}; }
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

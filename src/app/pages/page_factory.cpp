@@ -27,6 +27,7 @@ Page* CreatePage(PageId id, CVelmarisView& view) {
     case PageId::Lighting: return new CLightingPage(view);
     case PageId::Objects: return new CObjectsPanel(view);
     case PageId::Out3D: return new C3DOutPage(view);
-    default: return new CBlankPage(view);
+    case PageId::Blank: break;
     }
+    return new CBlankPage(view);
 }

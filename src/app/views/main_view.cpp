@@ -142,12 +142,7 @@ void CVelmarisView::PrepareForStroke() {
 }
 
 void CVelmarisView::keyPressEvent(QKeyEvent* event) {
-    if (event->keyCombination() != (Qt::ShiftModifier | Qt::Key_F10)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, {});
-    contextMenuEvent(&request);
+    if (!OpenContextMenuOnKey(*this, *event)) QWidget::keyPressEvent(event);
 }
 
 void CVelmarisView::contextMenuEvent(QContextMenuEvent* event) {
