@@ -9,9 +9,11 @@
 #include "render/lighting.h"
 #include "scene/preferences.h"
 
+inline constexpr int kBytesPerPixel = 3;
+
 // One pixel of one face.
 struct Fragment {
-    std::uint16_t x, y;         // the pixel
+    std::uint32_t pixel;        // the offset of its first byte in the frame buffer
     std::uint16_t column, row;  // its texel
     // On a textured face at the bumped level, the normal in light space. Otherwise the first is the light's intensity.
     std::array<std::int32_t, 3> light;

@@ -2,6 +2,8 @@
 // it must shade again, however the faces are mapped and however many there are.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QRect>
@@ -13,42 +15,37 @@
 class FragmentIndex {
 public:
     // Rasterises once more the frame that the scene's frame buffer holds, which was drawn in this style.
-    FragmentIndex(SceneRecord& scene, const FrameStyle& style);
+    void Build(SceneRecord& scene, const FrameStyle& style);
+    // Keeps the memory: getting it anew would take longer than the rest of Build.
+    void Clear();
 
-    // The size that the material's maps had then.
-    QSize MapSize(int material) const { return materials_[material].mapSize; }
+    // False until built, and when the material's maps have changed size since.
+    bool Covers(int material, QSize mapSize) const;
 
-    // Calls `visit` with the fragments that show texels of the rectangle, which lies inside the material's maps.
-    template <class Visit>
-    void ForEachWithin(int material, const QRect& texels, Visit visit) const {
-        const MaterialTiles& filed = materials_[material];
-        std::vector<Fragment> inside;
-        for (int tileRow = texels.top() / kTileSide; tileRow <= texels.bottom() / kTileSide; ++tileRow) {
-            for (int tileColumn = texels.left() / kTileSide; tileColumn <= texels.right() / kTileSide; ++tileColumn) {
-                inside.clear();
-                for (const Fragment& fragment : filed.tiles[filed.KeyOf(tileColumn, tileRow)]) {
-                    if (fragment.column >= texels.left() && fragment.column <= texels.right() &&
-                        fragment.row >= texels.top() && fragment.row <= texels.bottom()) {
-                        inside.push_back(fragment);
-                    }
-                }
-                visit(Fragments(inside));
-            }
-        }
-    }
+    // Hands `visit`, in batches, the fragments that show texels of the rectangle, which lies inside the maps.
+    void ForEachWithin(int material, const QRect& texels, const std::function<void(Fragments)>& visit) const;
 
 private:
-    static constexpr int kTileSide = 32;
-
-    struct MaterialTiles {
+    // The square tiles into which the maps of one material are cut. Those of all materials are numbered together.
+    struct Tiling {
         QSize mapSize;
-        Buckets<Fragment> tiles;
+        std::uint32_t firstTile;
+        int tilesAcross;
 
-        static std::size_t TilesAlong(int texels) { return (texels + kTileSide - 1) / kTileSide; }
-        std::size_t KeyOf(int tileColumn, int tileRow) const {
-            return tileRow * TilesAlong(mapSize.width()) + tileColumn;
-        }
+        std::uint32_t TileAt(int column, int row) const;
     };
 
-    std::vector<MaterialTiles> materials_;
+    // Fragments that follow one another and show the same tile.
+    struct Run {
+        std::uint32_t tile;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
+    void Append(const Tiling& tiling, Fragments fragments);
+
+    std::vector<Tiling> tilings_;  // for each material
+    std::vector<Fragment> fragments_;
+    std::vector<Run> runs_;
+    Buckets<std::uint32_t> runsOfTile_;
 };

@@ -9,13 +9,26 @@
 #include "render/fragment_index.h"
 #include "scene/scene.h"
 
-// The indexes are made when first needed, so that turning the model never pays for them.
-struct LastFrame {
-    std::uint64_t generation;  // of the scene that it shows
-    FrameStyle style;
-    std::optional<FaceGrid> faces;
-    std::optional<FragmentIndex> fragments;
+// Its indexes are made when first needed, so that turning the model never pays for them.
+class LastFrame {
+public:
+    // The frame buffer no longer holds a frame.
+    void Forget();
+    // The frame buffer now holds a frame of this scene.
+    void Remember(const SceneRecord& scene, const FrameStyle& style);
+
+    // The functions below may only be called while this holds.
+    bool ShowsPaintOf(const SceneRecord& scene) const;
+
+    const FrameStyle& style() const { return *style_; }
+    const FaceGrid& FacesOnScreen(const SceneRecord& scene);
+    const FragmentIndex& FragmentsOf(SceneRecord& scene, int material);
+
+private:
+    std::uint64_t generation_ = 0;
+    std::optional<FrameStyle> style_;
+    std::optional<FaceGrid> faces_;
+    FragmentIndex fragments_;
 };
 
-// Null unless the frame buffer holds a textured frame of this scene.
-LastFrame* LastTexturedFrame(const SceneRecord& scene);
+inline LastFrame g_LastFrame;

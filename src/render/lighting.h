@@ -11,8 +11,7 @@
 // Light intensities are 16-bit fractions.
 inline constexpr int kFullLight = 0x10000;
 // The components of a normal in light space are 15-bit fractions.
-inline constexpr int kNormalBits = 15;
-inline constexpr int kUnitNormal = 1 << kNormalBits;
+inline constexpr int kUnitNormal = 0x8000;
 
 class Lighting {
 public:
@@ -42,9 +41,10 @@ public:
     }
 
     // The intensity for the z of a normal in light space.
-    int LightOfCosine(std::int64_t cosine) const {
-        const std::int64_t lit = bothSides_ ? std::abs(cosine) : std::max<std::int64_t>(cosine, 0);
-        return static_cast<int>(ambient_ + (lit * diffuse_ >> kNormalBits));
+    int LightOfCosine(int cosine) const {
+        const int lit = std::max(cosine, bothSides_ ? -cosine : 0);
+        // The product needs more than 32 bits. It is exact in a double, and vectorises there.
+        return ambient_ + static_cast<int>(lit * (static_cast<double>(diffuse_) / kUnitNormal));
     }
 
 private:

@@ -64,13 +64,11 @@ private:
 }  // namespace
 
 std::optional<PickHit> PickFaceAtPoint(const SceneRecord& scene, QPoint pixel) {
-    LastFrame* frame = LastTexturedFrame(scene);
-    if (!frame) return std::nullopt;
-    if (!frame->faces) frame->faces.emplace(scene);
+    if (!g_LastFrame.ShowsPaintOf(scene)) return std::nullopt;
 
     std::optional<PickHit> hit;
     double nearestDepth = kFarthestDepth;
-    for (const auto [object, face] : frame->faces->FacesAround(scene, pixel)) {
+    for (const auto [object, face] : g_LastFrame.FacesOnScreen(scene).FacesAround(scene, pixel)) {
         if (scene.objects[object].flags & ObjectFlags::Frozen) continue;
         const PickedTriangle triangle(scene, face, pixel);
         if (triangle.HoldsPixel() && triangle.Depth() >= nearestDepth) {

@@ -1,7 +1,7 @@
 #include "render/refresh.h"
 
 #include <algorithm>
-#include <climits>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -62,30 +62,32 @@ int g_HoldCount = 0;
 PendingChanges g_ForLayerViews;
 PendingChanges g_ForFrame;
 
-QRect BoxOfPixels(Fragments fragments) {
-    QPoint low(INT_MAX, INT_MAX);
-    QPoint high;
-    for (const Fragment& fragment : fragments) {
-        low = {std::min<int>(low.x(), fragment.x), std::min<int>(low.y(), fragment.y)};
-        high = {std::max<int>(high.x(), fragment.x), std::max<int>(high.y(), fragment.y)};
-    }
-    return fragments.empty() ? QRect() : QRect(low, high);
+// There must be at least one.
+QRect BoxOfPixels(Fragments fragments, const CDIB& frameBuffer) {
+    const std::uint32_t stride = frameBuffer.Stride();
+    const auto [top, bottom] = std::ranges::minmax(fragments | std::views::transform(&Fragment::pixel));
+    const auto [left, right] =
+        std::ranges::minmax(fragments | std::views::transform([=](const Fragment& at) { return at.pixel % stride; }));
+    const auto pixel = [&](std::uint32_t withinRow, std::uint32_t offset) {
+        return QPoint(static_cast<int>(withinRow) / kBytesPerPixel, static_cast<int>(offset / stride));
+    };
+    return {pixel(left, top), pixel(right, bottom)};
 }
 
 // Returns the box round the pixels that it rewrote.
-QRect ShadeAgain(const Change& change, LastFrame& frame) {
+QRect ShadeAgain(const Change& change) {
+    if (!g_LastFrame.ShowsPaintOf(g_Scene)) return {};
     const MaterialRecord& material = g_Scene.materials[change.material];
-    const QSize map = material.LayerBounds().size();
-    if (!frame.fragments || frame.fragments->MapSize(change.material) != map) {
-        frame.fragments.emplace(g_Scene, frame.style);
-    }
+    const FrameStyle& style = g_LastFrame.style();
+    const FragmentIndex& index = g_LastFrame.FragmentsOf(g_Scene, change.material);
+
     // A bump texel also sets the slope of the texels in the next column and the next row.
-    const int reach = frame.style.level == RenderLevel::SmoothBumped ? 1 : 0;
+    const int reach = style.level == RenderLevel::SmoothBumped ? 1 : 0;
     QRect pixels;
-    for (const QRect& piece : WrapIntoMap(change.texels.adjusted(0, 0, reach, reach), map)) {
-        frame.fragments->ForEachWithin(change.material, piece, [&](Fragments fragments) {
-            ShadeFragments(fragments, material, frame.style, g_Scene.frameBuffer);
-            pixels |= BoxOfPixels(fragments);
+    for (const QRect& piece : WrapIntoMap(change.texels.adjusted(0, 0, reach, reach), material.LayerBounds().size())) {
+        index.ForEachWithin(change.material, piece, [&](Fragments fragments) {
+            ShadeFragments(fragments, material, style, g_Scene.frameBuffer);
+            pixels |= BoxOfPixels(fragments, g_Scene.frameBuffer);
         });
     }
     return pixels;
@@ -97,9 +99,7 @@ void ShowPendingChanges() {
         if (g_ViewListener) g_ViewListener->OnTexelsChanged(change.material, change.texels);
     }
     QRect pixels;
-    for (const Change& change : g_ForFrame.Take()) {
-        if (LastFrame* frame = LastTexturedFrame(g_Scene)) pixels |= ShadeAgain(change, *frame);
-    }
+    for (const Change& change : g_ForFrame.Take()) pixels |= ShadeAgain(change);
     if (g_ViewListener && !pixels.isEmpty()) g_ViewListener->OnPixelsChanged(pixels);
 }
 

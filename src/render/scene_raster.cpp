@@ -16,34 +16,24 @@ enum Value : std::size_t { kDepth, kColumn, kRow, kLight };
 // Small enough to stay in the fastest cache until it is shaded.
 constexpr std::size_t kBatchSize = 512;
 
-// 16.16 texel positions along one side of a map, which repeats.
-class MapAxis {
-public:
-    explicit MapAxis(int texels) : period_(static_cast<std::uint32_t>(texels) << kFractionBits) {}
-
-    std::uint32_t Reduce(std::int64_t position) const {
-        if (position < 0) position += period_;
-        if (static_cast<std::uint64_t>(position) >= period_) [[unlikely]]
-            position = (position % period_ + period_) % period_;
-        return static_cast<std::uint32_t>(position);
+// The column or row at a 16.16 position along a side of the map, which repeats every `period`. The position is brought
+// into the map too, so that the pixels after it need no division.
+std::uint16_t TexelAlong(std::int64_t& position, std::int64_t period) {
+    if (static_cast<std::uint64_t>(position) >= static_cast<std::uint64_t>(period)) [[unlikely]] {
+        position %= period;
+        if (position < 0) position += period;
     }
-
-    // Of two reduced positions. Taking off a period too many wraps round to a larger number.
-    std::uint32_t Add(std::uint32_t position, std::uint32_t step) const {
-        return std::min(position + step, position + step - period_);
-    }
-
-private:
-    std::uint32_t period_;
-};
+    return static_cast<std::uint16_t>(position >> kFractionBits);
+}
 
 class SceneRaster {
 public:
-    SceneRaster(SceneRecord& scene, const FrameStyle& style, std::int16_t* depths, const FragmentSink& sink)
+    SceneRaster(SceneRecord& scene, const FrameStyle& style, const FragmentSink& sink)
         : scene_(scene),
           style_(style),
           view_(scene.frameBuffer.Bounds().size()),
-          depths_(depths),
+          stride_(scene.frameBuffer.Stride()),
+          depths_(scene.frameBuffer.zBuffer()),
           sink_(sink),
           batch_(kBatchSize + view_.width()) {}
 
@@ -64,8 +54,8 @@ public:
     }
 
     void Flush() {
-        if (batchCount_ > 0) sink_(material_, Fragments(batch_).first(batchCount_));
-        batchCount_ = 0;
+        if (next_ != batch_.data()) sink_(material_, {batch_.data(), next_});
+        next_ = batch_.data();
     }
 
 private:
@@ -108,56 +98,54 @@ private:
             }
         };
         const std::array corners = {cornerAt(0, pixels.a), cornerAt(1, pixels.b), cornerAt(2, pixels.c)};
-        AddFragments<Lights>(Rasteriser(corners), MapAxis(map.width()), MapAxis(map.height()));
+        AddFragments<Lights>(Rasteriser(corners), map);
     }
 
     template <std::size_t Lights>
-    void AddFragments(const Rasteriser<kLight + Lights>& triangle, MapAxis columns, MapAxis rows) {
-        const auto& step = triangle.spanStep();
-        const std::uint32_t columnStep = columns.Reduce(step[kColumn]);
-        const std::uint32_t rowStep = rows.Reduce(step[kRow]);
-        triangle.ForEachSpan(view_, [&](int y, int left, int right, auto values) {
-            std::int16_t* const depthRow = depths_ + std::ptrdiff_t{y} * view_.width();
-            std::uint32_t column = columns.Reduce(values[kColumn]);
-            std::uint32_t row = rows.Reduce(values[kRow]);
-            Fragment* next = &batch_[batchCount_];
-            for (int x = left; x < right; ++x) {
+    void AddFragments(const Rasteriser<kLight + Lights>& triangle, QSize map) {
+        const auto step = triangle.spanStep();
+        const std::int64_t columnPeriod = std::int64_t{map.width()} << kFractionBits;
+        const std::int64_t rowPeriod = std::int64_t{map.height()} << kFractionBits;
+        triangle.ForEachSpan(view_, [&](std::ptrdiff_t y, std::ptrdiff_t left, std::ptrdiff_t right, auto values) {
+            std::int16_t* const depthRow = depths_ + y * view_.width();
+            auto pixel = static_cast<std::uint32_t>(y * stride_ + left * kBytesPerPixel);
+            Fragment* next = next_;
+            for (std::int16_t& nearest : std::span(depthRow + left, depthRow + right)) {
                 const auto depth = static_cast<std::int16_t>(values[kDepth] >> kFractionBits);
-                if (depthRow[x] < depth) {
-                    depthRow[x] = depth;
-                    next->x = static_cast<std::uint16_t>(x);
-                    next->y = static_cast<std::uint16_t>(y);
-                    next->column = static_cast<std::uint16_t>(column >> kFractionBits);
-                    next->row = static_cast<std::uint16_t>(row >> kFractionBits);
+                if (nearest < depth) {
+                    nearest = depth;
+                    next->pixel = pixel;
+                    next->column = TexelAlong(values[kColumn], columnPeriod);
+                    next->row = TexelAlong(values[kRow], rowPeriod);
                     for (std::size_t i = 0; i < Lights; ++i) next->light[i] = static_cast<int>(values[kLight + i]);
                     ++next;
                 }
-                values[kDepth] += step[kDepth];
-                column = columns.Add(column, columnStep);
-                row = rows.Add(row, rowStep);
-                for (std::size_t i = kLight; i < kLight + Lights; ++i) values[i] += step[i];
+                pixel += kBytesPerPixel;
+                for (std::size_t i = 0; i < values.size(); ++i) values[i] += step[i];
             }
-            batchCount_ = next - batch_.data();
-            if (batchCount_ >= kBatchSize) Flush();
+            next_ = next;
+            if (next >= full_) Flush();
         });
     }
 
     SceneRecord& scene_;
     const FrameStyle style_;
     const QSize view_;
+    const int stride_;
     std::int16_t* const depths_;
     const FragmentSink& sink_;
 
     std::vector<Fragment> batch_;  // with room for one more span when it is all but full
-    std::size_t batchCount_ = 0;
+    Fragment* next_ = batch_.data();
+    const Fragment* const full_ = next_ + kBatchSize;
     int material_ = 0;  // of the batch
 };
 
 }  // namespace
 
-void RasteriseScene(SceneRecord& scene, const FrameStyle& style, std::int16_t* depths, const FragmentSink& sink) {
+void RasteriseScene(SceneRecord& scene, const FrameStyle& style, const FragmentSink& sink) {
     if (scene.frameBuffer.IsEmpty()) return;
-    SceneRaster raster(scene, style, depths, sink);
+    SceneRaster raster(scene, style, sink);
     for (const ObjectRecord& object : scene.objects) {
         if (object.flags & ObjectFlags::Hidden) continue;
         for (const int face : FacesOf(object)) raster.AddFace(face);

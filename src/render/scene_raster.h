@@ -12,6 +12,6 @@ inline constexpr std::int16_t kEmptyDepth = INT16_MIN;
 
 using FragmentSink = std::function<void(int material, Fragments fragments)>;
 
-// Goes through the visible faces in order, and hands on in batches the fragments that are nearer than `depths`, which
-// is laid out like the frame's z-buffer and takes their depths. Sets faceDrawn for the faces that are textured.
-void RasteriseScene(SceneRecord& scene, const FrameStyle& style, std::int16_t* depths, const FragmentSink& sink);
+// Goes through the visible faces in order, and hands on in batches the fragments that pass the test of the frame's
+// z-buffer, which takes their depths. Sets faceDrawn for the faces that are textured.
+void RasteriseScene(SceneRecord& scene, const FrameStyle& style, const FragmentSink& sink);

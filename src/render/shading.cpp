@@ -18,19 +18,25 @@ public:
     explicit Map(const CDIB& image)
         : bits_(image.bits()), stride_(image.Stride()), width_(image.width()), height_(image.height()) {}
 
-    const std::uint8_t* At(const Fragment& at) const { return Texel(at.column, at.row); }
-    const std::uint8_t* LeftOf(const Fragment& at) const { return Texel((at.column ? at.column : width_) - 1, at.row); }
-    const std::uint8_t* Below(const Fragment& at) const { return Texel(at.column, (at.row ? at.row : height_) - 1); }
-
-private:
-    const std::uint8_t* Texel(std::size_t column, std::size_t row) const {
-        return bits_ + row * stride_ + column * BytesPerTexel;
+    const std::uint8_t* At(const Fragment& at) const {
+        return bits_ + at.row * stride_ + at.column * std::ptrdiff_t{BytesPerTexel};
+    }
+    const std::uint8_t* InPreviousColumn(const Fragment& at) const {
+        if (at.column == 0) [[unlikely]]
+            return At(at) + (width_ - 1) * BytesPerTexel;
+        return At(at) - BytesPerTexel;
+    }
+    const std::uint8_t* InPreviousRow(const Fragment& at) const {
+        if (at.row == 0) [[unlikely]]
+            return At(at) + (height_ - 1) * stride_;
+        return At(at) - stride_;
     }
 
+private:
     const std::uint8_t* bits_;
-    std::size_t stride_;
-    std::size_t width_;
-    std::size_t height_;
+    std::ptrdiff_t stride_;
+    std::ptrdiff_t width_;
+    std::ptrdiff_t height_;
 };
 
 struct LitColour {
@@ -38,34 +44,63 @@ struct LitColour {
     int light;
 };
 
+// rule(fragment, its index) gives the colour and the light that falls on it.
 template <class PixelRule>
 void Shade(Fragments fragments, CDIB& frameBuffer, PixelRule rule) {
     std::uint8_t* const bits = frameBuffer.bits();
-    const std::size_t stride = frameBuffer.Stride();
-    for (const Fragment& fragment : fragments) {
-        const auto [colour, light] = rule(fragment);
-        std::uint8_t* pixel = bits + fragment.y * stride + fragment.x * std::size_t{3};
-        for (int channel = 0; channel < 3; ++channel) {
+    for (std::size_t i = 0; i < fragments.size(); ++i) {
+        const auto [colour, light] = rule(fragments[i], i);
+        std::uint8_t* const pixel = bits + fragments[i].pixel;
+        for (int channel = 0; channel < kBytesPerPixel; ++channel) {
             pixel[channel] =
                 static_cast<std::uint8_t>(colour[channel] * static_cast<std::uint32_t>(light) / kFullLight);
         }
     }
 }
 
-// The cosine to the light of the fragment's normal, once the slopes of the bump map have tilted it.
-std::int64_t BumpedCosine(const Fragment& fragment, const Map<1>& bump, bool bothSides) {
-    const auto [x, y, z] = fragment.light;
-    const int height = *bump.At(fragment);
-    const int slopeX = height - *bump.LeftOf(fragment);
-    const int slopeY = height - *bump.Below(fragment);
-    if (slopeX == 0 && slopeY == 0) return z;
+// The cosine to the light of a normal that the slopes of the bump map have tilted. Doubles hold all of this exactly,
+// and unlike 64-bit integers they vectorise.
+int TiltedCosine(Vector3<int> normal, int slopeX, int slopeY, bool bothSides) {
+    const int tilt = bothSides && normal.z < 0 ? kTiltPerBumpLevel : -kTiltPerBumpLevel;
+    const double x = normal.x + tilt * slopeX;
+    const double y = normal.y + tilt * slopeY;
+    const double z = normal.z;
+    const int length = static_cast<int>(std::sqrt(x * x + y * y + z * z));
+    return static_cast<int>(z * kUnitNormal / std::max(length, 1));
+}
 
-    const std::int64_t tilt = bothSides && z < 0 ? kTiltPerBumpLevel : -kTiltPerBumpLevel;
-    const std::int64_t tiltedX = x + tilt * slopeX;
-    const std::int64_t tiltedY = y + tilt * slopeY;
-    const std::int64_t squared = tiltedX * tiltedX + tiltedY * tiltedY + std::int64_t{z} * z;
-    const auto length = static_cast<std::int64_t>(std::sqrt(static_cast<double>(squared)));
-    return std::int64_t{z} * kUnitNormal / std::max<std::int64_t>(length, 1);
+constexpr std::size_t kBumpedRun = 256;
+using BumpedValues = std::array<int, kBumpedRun>;
+
+// The light on each of at most kBumpedRun fragments. Fetching and reckoning are loops of their own, so that the
+// compiler can vectorise the reckoning.
+BumpedValues BumpedLight(Fragments fragments, const Map<1> bump, const Lighting lighting) {
+    BumpedValues x, y, z, slopeX, slopeY;
+    for (std::size_t i = 0; i < fragments.size(); ++i) {
+        const Fragment& at = fragments[i];
+        x[i] = at.light[0];
+        y[i] = at.light[1];
+        z[i] = at.light[2];
+        slopeX[i] = *bump.At(at) - *bump.InPreviousColumn(at);
+        slopeY[i] = *bump.At(at) - *bump.InPreviousRow(at);
+    }
+    int anySlope = 0;
+    for (std::size_t i = 0; i < fragments.size(); ++i) anySlope |= slopeX[i] | slopeY[i];
+
+    BumpedValues cosine{};
+    if (anySlope != 0) {
+        for (std::size_t i = 0; i < fragments.size(); ++i) {
+            cosine[i] = TiltedCosine({x[i], y[i], z[i]}, slopeX[i], slopeY[i], lighting.bothSides());
+        }
+    }
+    BumpedValues light;
+    for (std::size_t i = 0; i < fragments.size(); ++i) {
+        // Where the map is flat the normal counts as it is, although interpolation has shortened it.
+        const int plain = z[i];
+        const int tilted = cosine[i];
+        light[i] = lighting.LightOfCosine((slopeX[i] | slopeY[i]) == 0 ? plain : tilted);
+    }
+    return light;
 }
 
 }  // namespace
@@ -75,7 +110,7 @@ void ShadeFragments(Fragments fragments, const MaterialRecord& material, const F
         const std::array colour = {static_cast<std::uint8_t>(material.colour),
                                    static_cast<std::uint8_t>(material.colour >> 8),
                                    static_cast<std::uint8_t>(material.colour >> 16)};
-        Shade(fragments, frameBuffer, [&](const Fragment& at) { return LitColour{colour.data(), at.light[0]}; });
+        Shade(fragments, frameBuffer, [&](const Fragment& at, auto) { return LitColour{colour.data(), at.light[0]}; });
         return;
     }
 
@@ -86,12 +121,14 @@ void ShadeFragments(Fragments fragments, const MaterialRecord& material, const F
         return LitColour{colour.At(at), std::max(light, *glow.At(at) * kLightPerGlowLevel)};
     };
     if (style.level == RenderLevel::FlatTextured) {
-        Shade(fragments, frameBuffer, [=](const Fragment& at) { return LitColour{colour.At(at), at.light[0]}; });
+        Shade(fragments, frameBuffer, [=](const Fragment& at, auto) { return LitColour{colour.At(at), at.light[0]}; });
     } else if (style.level == RenderLevel::SmoothTextured) {
-        Shade(fragments, frameBuffer, [=](const Fragment& at) { return glowing(at, at.light[0]); });
+        Shade(fragments, frameBuffer, [=](const Fragment& at, auto) { return glowing(at, at.light[0]); });
     } else {
-        Shade(fragments, frameBuffer, [=, lighting = style.lighting](const Fragment& at) {
-            return glowing(at, lighting.LightOfCosine(BumpedCosine(at, bump, lighting.bothSides())));
-        });
+        for (std::size_t first = 0; first < fragments.size(); first += kBumpedRun) {
+            const Fragments run = fragments.subspan(first, std::min(kBumpedRun, fragments.size() - first));
+            const BumpedValues light = BumpedLight(run, bump, style.lighting);
+            Shade(run, frameBuffer, [=, &light](const Fragment& at, std::size_t i) { return glowing(at, light[i]); });
+        }
     }
 }

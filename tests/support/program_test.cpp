@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/tablet.h"
 #include "render/frame.h"
+#include "render/last_frame.h"
 #include "scene/preferences.h"
 #include "scene/scene.h"
 
@@ -25,6 +26,7 @@ ProgramTest::ProgramTest() : previousDirectory_(QDir::currentPath()) {
     g_SkipSaveOnExit = false;
     SetPreferenceDefaults();
     g_RenderLevel = g_StillRenderLevel;
+    g_LastFrame.Forget();
     ResetPaintState();
     g_CloneSource = {};
     ForgetPaintingState();
