@@ -33,7 +33,8 @@ void CTexPaintView::mouseReleaseEvent(QMouseEvent* event) {
 
 CTexPaintFrame::CTexPaintFrame(const QString& paintName, const CDIB& sourceImage, QWidget& owner)
     : QScrollArea(&owner) {
-    setWindowFlag(Qt::Window);
+    // Window managers keep only dialogs in front of their owner.
+    setWindowFlags(Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(paintName + "  - Texture Paint View");
     setFrameShape(NoFrame);
