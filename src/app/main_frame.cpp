@@ -8,6 +8,8 @@
 #include "app/busy.h"
 #include "app/commands/commands.h"
 #include "app/control_panel.h"
+#include "app/devices/controller_input.h"
+#include "app/devices/host_link.h"
 #include "app/main_menu.h"
 #include "app/views/main_view.h"
 #include "app/widgets/status_bar.h"
@@ -32,6 +34,8 @@ Command BarToggle(CommandId id, const char* text, const char* prompt, QWidget* b
 CMainFrame::CMainFrame() : commands_(*this), status_(new StatusBar(*this)), view_(new CVelmarisView(*this)) {
     g_MainFrame = this;
     setCentralWidget(view_);
+    controller_ = std::make_unique<ControllerInput>(*view_);
+    host_ = std::make_unique<HostLink>(*view_);
 
     for (const auto addCommands : {AddClipboardCommands, AddFileCommands, AddFloatingWindowCommands, AddHelpCommands,
                                    AddLibraryCommands, AddNavigationCommands, AddPageCommands, AddPreferenceCommands,

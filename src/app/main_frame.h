@@ -1,6 +1,8 @@
 // The main window: the menus, bars and control panel round the 3D view.
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 
 #include "app/command_table.h"
@@ -8,7 +10,9 @@
 #include "app/key_guard.h"
 
 class ControlPanel;
+class ControllerInput;
 class CVelmarisView;
+class HostLink;
 class StatusBar;
 
 class CMainFrame : public QMainWindow {
@@ -21,6 +25,7 @@ public:
     CVelmarisView& View() const { return *view_; }
     ControlPanel& Panel() const { return *panel_; }
     StatusBar& Status() const { return *status_; }
+    HostLink& Host() const { return *host_; }
 
 private:
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +40,8 @@ private:
     StatusBar* status_;
     CVelmarisView* view_;
     ControlPanel* panel_ = nullptr;
+    std::unique_ptr<ControllerInput> controller_;
+    std::unique_ptr<HostLink> host_;
 };
 
 // Null before the frame is made and after it has gone.

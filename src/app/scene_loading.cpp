@@ -1,8 +1,8 @@
 #include "app/scene_loading.h"
 
 #include "app/busy.h"
+#include "app/devices/tablet_context.h"
 #include "app/main_frame.h"
-#include "app/tablet_context.h"
 #include "app/views/main_view.h"
 #include "library/paint_state.h"
 #include "paint/brush_mask.h"

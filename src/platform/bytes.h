@@ -73,8 +73,10 @@ public:
     const QByteArray& Bytes() const { return bytes_; }
     qsizetype Size() const { return bytes_.size(); }
 
+    void Reserve(qsizetype size) { bytes_.reserve(size); }
     void WriteBytes(QByteArrayView bytes) { bytes_.append(bytes); }
     void WriteZeros(qsizetype count) { bytes_.append(count, '\0'); }
+    void PadTo(qsizetype size) { WriteZeros(size - Size()); }
     // A NUL-padded field of `size` bytes that holds at most `maxTextBytes` of text.
     void WriteField(const QString& text, qsizetype size, qsizetype maxTextBytes);
 

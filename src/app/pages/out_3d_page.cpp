@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "app/devices/host_link.h"
+#include "app/main_frame.h"
 #include "app/views/main_view.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/radio_group.h"
@@ -36,4 +38,5 @@ void C3DOutPage::ShowPreferences() {
 void C3DOutPage::Go() {
     g_OverwriteOldBitmaps = method_->Value<Method>() == Method::Overwrite;
     g_NewBitmapPrefix = prefix_->text();
+    View().Frame().Host().SendMaterialsToHost();
 }

@@ -1,4 +1,4 @@
-#include "app/tablet_context.h"
+#include "app/devices/tablet_context.h"
 
 #include "app/views/main_view.h"
 #include "platform/tablet.h"
