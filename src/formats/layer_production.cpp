@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint8_t kOpaque = 255;
-
 // Grows `size`, which starts as 0 by 0, to hold the slot's map. True when the map differs from those before it.
 bool GrowToMapSize(const MapSlot& slot, QSize& size) {
     if (!slot.mapLoaded()) return false;

@@ -2,12 +2,11 @@
 
 #include <utility>
 
+#include "paint/undo.h"
 #include "platform/prompts.h"
 #include "render/compositor.h"
 
 namespace {
-
-constexpr std::uint8_t kOpaque = 255;
 
 bool Refuse(const QString& reason) {
     TellUser(reason);
@@ -82,7 +81,7 @@ bool CollapseCurrentLayerDown(MaterialRecord& material, MapType type) {
     const LayerIndex lower = upper - 1;
     BlendLayerDown(stack.images[upper], stack.alphas[upper], stack.images[lower], stack.alphas[lower]);
     stack.Remove(upper);
-    stack.RenewId(lower);
+    ForgetUndoOfLayer(stack.layerIds[lower]);
     return ContinueOnLayer(material, type, lower);
 }
 
@@ -96,7 +95,7 @@ bool CollapseStack(MaterialRecord& material, MapType type) {
     CompositeStack(material, type, stack.images[kBaseLayer]);
     stack.alphas[kBaseLayer].Fill(kOpaque);
     for (LayerIndex layer = stack.layerCount() - 1; layer > kBaseLayer; --layer) stack.Remove(layer);
-    stack.RenewId(kBaseLayer);
+    ForgetUndoOfLayer(stack.layerIds[kBaseLayer]);
     return ContinueOnLayer(material, type, kBaseLayer);
 }
 

@@ -63,6 +63,10 @@ void ForgetUndoRing() {
     StartUndoStep();
 }
 
+void ForgetUndoOfLayer(LayerId layer) {
+    g_UndoRing.ForgetLayer(layer);
+}
+
 void ChangeUndoPreferences(bool useUndo, int megabytes) {
     if (useUndo == (g_UseUndo != 0) && megabytes == g_UndoBufferSize) return;
     g_UseUndo = useUndo;

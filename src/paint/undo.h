@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+#include "scene/layer_stack.h"
 #include "scene/map_type.h"
 
 // For a scene load: gives the scene an empty ring, as g_UseUndo and g_UndoBufferSize ask. When there is no memory for
@@ -12,6 +13,10 @@ void AllocateUndoRing();
 
 // Frees the ring and all that it held.
 void ForgetUndoRing();
+
+// For a layer that was changed as a whole, without a record. What was saved of it before would come back as patches
+// of another picture, so undo and redo step over that from now on.
+void ForgetUndoOfLayer(LayerId layer);
 
 // Stores the two preferences. If either has changed, replaces the ring by an empty one, or fails as above.
 void ChangeUndoPreferences(bool useUndo, int megabytes);

@@ -94,6 +94,12 @@ UndoRecordHeader UndoRing::HeaderAt(Position position) const {
     return std::bit_cast<UndoRecordHeader>(bytes);
 }
 
+void UndoRing::WriteHeaders(Position record, const UndoRecordHeader& header) {
+    auto bytes = std::bit_cast<HeaderBytes>(header);
+    TransferBytes(record, bytes.data(), kHeaderSize, kSave);
+    TransferBytes(record + RecordSize(header) - kHeaderSize, bytes.data(), kHeaderSize, kSave);
+}
+
 void UndoRing::Append(const UndoRecordHeader& header) {
     const std::size_t recordSize = RecordSize(header);
     if (recordSize > size_) {
@@ -103,11 +109,18 @@ void UndoRing::Append(const UndoRecordHeader& header) {
     const Position end = write_ + recordSize;
     while (end - oldest_ > size_) oldest_ += RecordSize(HeaderAt(oldest_));
 
-    auto headerBytes = std::bit_cast<HeaderBytes>(header);
-    TransferBytes(write_, headerBytes.data(), kHeaderSize, kSave);
+    WriteHeaders(write_, header);
     TransferTexels(write_, header, kSave);
-    TransferBytes(end - kHeaderSize, headerBytes.data(), kHeaderSize, kSave);
     write_ = redoEnd_ = end;
+}
+
+void UndoRing::ForgetLayer(LayerId layer) {
+    for (Position record = oldest_; record < redoEnd_;) {
+        UndoRecordHeader header = HeaderAt(record);
+        std::ranges::replace(header.layers, layer, UndoRecordHeader::kForgottenLayer);
+        WriteHeaders(record, header);
+        record += RecordSize(header);
+    }
 }
 
 UndoRing::Exchange UndoRing::UndoRecord() {

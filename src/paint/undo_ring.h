@@ -13,6 +13,7 @@
 
 struct UndoRecordHeader {
     static constexpr LayerId kNoLayer = 0;
+    static constexpr LayerId kForgottenLayer = ~kNoLayer;  // its texels still take up their room
 
     PerMap<LayerId> layers{};  // kNoLayer where the map is not saved
     std::uint16_t material = 0;
@@ -48,6 +49,8 @@ public:
     Exchange RedoRecord();
     UndoRecordHeader NextToRedo() const { return HeaderAt(write_); }
     void DropRedoRecords() { redoEnd_ = write_; }
+    // Makes the records so far treat the layer as gone.
+    void ForgetLayer(LayerId layer);
 
 private:
     // Counts bytes since the ring was allocated; only its remainder by the size is an offset into the buffer.
@@ -60,6 +63,7 @@ private:
     template <class Transfer>
     bool TransferTexels(Position record, const UndoRecordHeader& header, Transfer transfer) const;
     UndoRecordHeader HeaderAt(Position position) const;
+    void WriteHeaders(Position record, const UndoRecordHeader& header);
 
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t size_ = 0;

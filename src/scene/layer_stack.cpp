@@ -40,7 +40,3 @@ void LayerStack::Remove(LayerIndex layer) {
 void LayerStack::Exchange(LayerIndex first, LayerIndex second) {
     ChangeEachList(*this, [&](auto& list) { std::swap(list[first], list[second]); });
 }
-
-void LayerStack::RenewId(LayerIndex layer) {
-    layerIds[layer] = NewLayerId();
-}

@@ -16,6 +16,8 @@ inline constexpr LayerIndex kCompositeLayer = 0;
 inline constexpr LayerIndex kBaseLayer = 1;
 inline constexpr int kMaxLayers = 20;
 
+inline constexpr std::uint8_t kOpaque = 255;
+
 inline constexpr char kCompositeLayerName[] = "Renderer Layer (view only)";
 
 // Names a layer wherever it moves in its stack. Never given out twice, so the id of a deleted layer finds nothing.
@@ -35,6 +37,4 @@ struct LayerStack {
     void Append(CDIB image, CDIB alpha, QString name);
     void Remove(LayerIndex layer);
     void Exchange(LayerIndex first, LayerIndex second);
-    // Makes the layer count as another one from now on, as when a neighbour has been merged into it.
-    void RenewId(LayerIndex layer);
 };

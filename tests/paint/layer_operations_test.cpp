@@ -1,5 +1,6 @@
 #include "paint/layer_operations.h"
 
+#include "paint/undo.h"
 #include "render/compositor.h"
 #include "support/program_test.h"
 #include "support/test_scenes.h"
@@ -143,14 +144,20 @@ TEST_F(LayerOperations, CollapsingAllKeepsThePictureWhateverTheObjectShows) {
     EXPECT_EQ(current, 1);
 }
 
-TEST_F(LayerOperations, AMergedLayerIsNeitherOfThoseThatUndoRemembers) {
-    const std::vector<LayerId> ids = stack.layerIds;
-    user.answers = {true, true};
-    ASSERT_TRUE(CollapseCurrentLayerDown(material, kBump));
-    EXPECT_FALSE(stack.Find(ids[2]) || stack.Find(ids[3]));
-    EXPECT_TRUE(stack.Find(ids[1]));
-    ASSERT_TRUE(CollapseStack(material, kBump));
-    EXPECT_FALSE(stack.Find(ids[1]));
+TEST_F(LayerOperations, UndoPutsNothingBackIntoAMergedLayer) {
+    AllocateUndoRing();
+    for (const auto collapse : {CollapseCurrentLayerDown, CollapseStack}) {
+        const LayerIndex top = current;
+        current = top - 1;
+        RecordUndoRect(1, material.LayerBounds(), kAllMaps);
+        FillWithNoise(stack.images[current], top);
+        current = top;
+        user.answers = {true};
+        ASSERT_TRUE(collapse(material, kBump));
+        const CDIB merged = stack.images[current];
+        UndoStep(UndoExtent::Stroke);
+        EXPECT_TRUE(stack.images[current] == merged);
+    }
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(UndoTest, RecordsFollowAMovedLayerAndStepOverADeletedOne) {
 
 TEST_F(UndoTest, AnUndoThatRestoresNothingOffersNoRedo) {
     Stroke();
-    for (LayerStack& stack : Canvas().layers) stack.RenewId(3);
+    for (LayerStack& stack : Canvas().layers) ForgetUndoOfLayer(stack.layerIds[3]);
     const std::vector<CDIB> painted = AllPlanes();
     UndoStep(UndoExtent::Stroke);
     EXPECT_TRUE(AllPlanes() == painted);
