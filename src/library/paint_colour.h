@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QRgb>
+
 // Red in the low byte, then green and blue; the strength in the top byte.
 using PaintColour = std::uint32_t;
 
@@ -25,6 +27,10 @@ constexpr int StrengthOf(PaintColour colour) {
 
 constexpr int GreyOf(PaintColour colour) {
     return (RedOf(colour) + GreenOf(colour) + BlueOf(colour)) / 3;
+}
+
+constexpr QRgb RgbOf(PaintColour colour) {
+    return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
 // Each part is 0 to 255.

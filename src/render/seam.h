@@ -11,12 +11,17 @@
 // The u, or the v, of the corners a, b and c: 16.16 fractions of the map.
 using CornerCoordinates = std::array<std::int64_t, 3>;
 
-// When the three spread over more than four fifths of a map, moves those below half a map up by that spread, rounded
-// up to whole maps.
-constexpr CornerCoordinates CloseSeam(CornerCoordinates corners) {
+// Whether the three spread over more than four fifths of a map.
+constexpr bool SpansSeam(const CornerCoordinates& corners) {
     constexpr std::int64_t kWidestPlainSpread = 0xCCCC;
     const auto [low, high] = std::ranges::minmax(corners);
-    if (high - low <= kWidestPlainSpread) return corners;
+    return high - low > kWidestPlainSpread;
+}
+
+// When they do, moves those below half a map up by their spread, rounded up to whole maps.
+constexpr CornerCoordinates CloseSeam(CornerCoordinates corners) {
+    if (!SpansSeam(corners)) return corners;
+    const auto [low, high] = std::ranges::minmax(corners);
     const std::int64_t wholeMaps = (high - low + kWholeMap - 1) / kWholeMap * kWholeMap;
     for (std::int64_t& corner : corners) {
         if (corner < kWholeMap / 2) corner += wholeMaps;
