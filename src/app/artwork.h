@@ -10,6 +10,8 @@
 
 #include "scene/map_type.h"
 
+inline constexpr QSize kToolbarIconSize(20, 20);
+
 // resources/icons/<name>.svg
 QIcon Icon(const QString& name);
 QIcon MapIcon(MapType type);

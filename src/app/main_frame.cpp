@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "app/artwork.h"
 #include "app/busy.h"
 #include "app/commands/commands.h"
 #include "app/control_panel.h"
@@ -19,7 +20,6 @@ CMainFrame* g_MainFrame = nullptr;
 namespace {
 
 constexpr QSize kInitialSize(800, 600);
-constexpr QSize kToolbarIconSize(20, 20);
 
 Command BarToggle(CommandId id, const char* text, const char* prompt, QWidget* bar) {
     return {.id = id,

@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QPointer>
 
 #include "app/main_frame.h"
 #include "app/widgets/layouts.h"
 
 QWidget* DialogParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    // Only frames are sure to outlive the dialog.
-    if (auto* frame = qobject_cast<QMainWindow*>(QApplication::activeWindow())) return frame;
-    return g_MainFrame;
+    // For a moment after a dialog has closed, no window is active. The next one belongs where that one did.
+    static QPointer<QMainWindow> frame;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
+        frame = qobject_cast<QMainWindow*>(active);
+    }
+    // Only frames that are still open are sure to outlive the dialog.
+    return frame && frame->isVisible() ? frame.data() : g_MainFrame;
 }
 
 int RunModal(QDialog& dialog) {

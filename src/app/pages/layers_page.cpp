@@ -9,6 +9,7 @@
 #include "app/artwork.h"
 #include "app/command_ids.h"
 #include "app/dialogs/name_dialog.h"
+#include "app/views/bitmap_view_window.h"
 #include "app/views/main_view.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/name_order.h"
@@ -141,6 +142,8 @@ void CLayersPage::OnRenderLayerOnObject(bool on) {
 
 void CLayersPage::OpenLayerBitmapView() {
     if (!CurrentMaterial()) return TellUser("Material has no texture.  No layers defined");
+    const int row = layerList_->currentRow();
+    if (row >= 0) BitmapViewWindow::Open({MaterialIndex(), ShownType(), layerList_->count() - 1 - row}, View());
 }
 
 void CLayersPage::NewLayer() {
