@@ -7,6 +7,7 @@
 #include <QString>
 
 enum class DabSpacingMode : std::int32_t { Natural, Auto, Manual, Continuous };
+inline constexpr std::array kDabSpacingNames = {"Natural", "Auto", "Manual", "Continuous"};
 enum class BrushType : std::int32_t { Defined, Bitmap };  // every value but Defined counts as Bitmap
 enum class BrushShape : std::int32_t { Circle, Rectangle };
 

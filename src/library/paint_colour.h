@@ -38,6 +38,10 @@ constexpr PaintColour MakeColour(int red, int green, int blue, int strength = 0)
     return static_cast<PaintColour>(red | green << 8 | blue << 16) | static_cast<PaintColour>(strength) << 24;
 }
 
+constexpr PaintColour MakeGrey(int level) {
+    return MakeColour(level, level, level);
+}
+
 constexpr PaintColour WithStrength(PaintColour colour, int strength) {
     return MakeColour(RedOf(colour), GreenOf(colour), BlueOf(colour), strength);
 }

@@ -56,9 +56,7 @@ void ReadMapPaths(const Profile& file) {
         if (path.isEmpty()) {
             return TellUser(MapPathKey(index) + " does not exist in INI file.  No further Map Paths loaded.");
         }
-        // The root folder is nothing but its separator.
-        if (path.size() > 1 && WithForwardSlashes(path).endsWith(u'/')) path.chop(1);
-        g_MapPaths[index] = path;
+        g_MapPaths[index] = WithoutClosingSeparator(path);
     }
 }
 

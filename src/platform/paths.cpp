@@ -21,6 +21,11 @@ QString WithForwardSlashes(QString path) {
     return path.replace(u'\\', u'/');
 }
 
+QString WithoutClosingSeparator(QString path) {
+    if (path.size() > 1 && WithForwardSlashes(path).endsWith(u'/')) path.chop(1);
+    return path;
+}
+
 bool IsAbsolutePath(const QString& path) {
     return path.startsWith(u'/') || path.startsWith(u'\\') || path.contains(u':');
 }

@@ -7,6 +7,9 @@
 
 QString WithForwardSlashes(QString path);
 
+// Drops one separator from the end of a folder's path, unless that is all there is to it.
+QString WithoutClosingSeparator(QString path);
+
 // Starts with a separator or holds a drive's colon.
 bool IsAbsolutePath(const QString& path);
 
