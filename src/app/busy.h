@@ -1,7 +1,7 @@
 // Keeps keys, drops and messages from outside from pulling the scene away under work that is going on.
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // A drag or a load is under way, or a dialog is open.
 bool IsBusy();
@@ -13,3 +13,8 @@ public:
     ~BusyScope();
     Q_DISABLE_COPY_MOVE(BusyScope)
 };
+
+// The status text of lengthy work.
+inline QString PleaseWait(const QString& activity) {
+    return activity + "  -  Please wait...";
+}

@@ -30,10 +30,6 @@ bool IsProject(const QString& path) {
     return ExtensionOf(path) == kProjectExtension;
 }
 
-QString PleaseWait(const QString& activity) {
-    return activity + "  -  Please wait...";
-}
-
 bool ReadModel(CVelmarisView& view, const QString& path, const Wording& wording) {
     const QString extension = ExtensionOf(path);
     if (!ImportMeshFile(path, extension, g_Scene)) {

@@ -32,6 +32,8 @@ Dialog::Dialog(const QString& title) : QDialog(DialogParent()) {
 
 QDialogButtonBox* Dialog::SetBody(QLayout* body) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    SetPrompt(*buttons->button(QDialogButtonBox::Ok), "Accepts these settings");
+    SetPrompt(*buttons->button(QDialogButtonBox::Cancel), "Closes this window and changes nothing");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setLayout(Column({body, buttons}));
@@ -42,4 +44,8 @@ void Dialog::SetBodyWithOneButton(QLayout* body, const QString& buttonText) {
     QDialogButtonBox* buttons = SetBody(body);
     buttons->setStandardButtons(QDialogButtonBox::NoButton);
     buttons->addButton(buttonText, QDialogButtonBox::AcceptRole)->setFocus();
+}
+
+void Dialog::FixSize() {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

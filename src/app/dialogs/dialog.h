@@ -23,4 +23,6 @@ protected:
     QDialogButtonBox* SetBody(QLayout* body);
     // For a dialog that only shows something: the button closes it.
     void SetBodyWithOneButton(QLayout* body, const QString& buttonText);
+    // Keeps the dialog at the size that its layout asks for.
+    void FixSize();
 };

@@ -46,10 +46,24 @@ QBoxLayout* Column(std::initializer_list<LayoutItem> items) {
     return Box(QBoxLayout::TopToBottom, items);
 }
 
+QFormLayout* Form(std::initializer_list<std::pair<const char*, QWidget*>> rows) {
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const auto& [label, control] : rows) form->addRow(label, control);
+    return form;
+}
+
 QGroupBox* Group(const QString& title, QLayout* contents) {
     auto* group = new QGroupBox(title);
     group->setLayout(contents);
     return group;
+}
+
+QWidget* Holder(QLayout* contents) {
+    auto* holder = new QWidget;
+    holder->setLayout(contents);
+    contents->setContentsMargins({});
+    return holder;
 }
 
 QLabel* Paragraph(const QString& text) {
@@ -57,6 +71,26 @@ QLabel* Paragraph(const QString& text) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* Explanation(const QString& text) {
+    constexpr int kCharactersInLine = 52;
+    QLabel* label = Paragraph(text);
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * kCharactersInLine);
+    return label;
+}
+
+QCheckBox* Check(const QString& text, bool checked) {
+    auto* box = new QCheckBox(text);
+    box->setChecked(checked);
+    return box;
+}
+
+QSpinBox* SpinBox(int minimum, int maximum, int value) {
+    auto* box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
 }
 
 QPushButton* Button(const QString& text, const QString& prompt, std::function<void()> clicked) {

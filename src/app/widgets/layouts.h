@@ -3,11 +3,15 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 
 // A widget, a nested layout, a label's text or room that takes up the slack.
 struct LayoutItem {
@@ -24,10 +28,19 @@ inline const LayoutItem kStretch;
 
 QBoxLayout* Row(std::initializer_list<LayoutItem> items);
 QBoxLayout* Column(std::initializer_list<LayoutItem> items);
+// Rows of a label and its control, with the controls lined up.
+QFormLayout* Form(std::initializer_list<std::pair<const char*, QWidget*>> rows);
 QGroupBox* Group(const QString& title, QLayout* contents);
+// An unseen widget round a layout, so that its contents can be hidden or disabled together.
+QWidget* Holder(QLayout* contents);
 
 // A label of plain text that wraps.
 QLabel* Paragraph(const QString& text);
+// A paragraph that keeps its dialog wide enough for comfortable reading.
+QLabel* Explanation(const QString& text);
+
+QCheckBox* Check(const QString& text, bool checked);
+QSpinBox* SpinBox(int minimum, int maximum, int value);
 
 // A button that Enter does not press. The prompt is its tool tip and its status text.
 QPushButton* Button(const QString& text, const QString& prompt, std::function<void()> clicked);

@@ -17,8 +17,8 @@ QImage BrushHeadImage(const BrushHeadBytes& head) {
     return QImage(head.data(), kBrushHeadSide, kBrushHeadSide, kBrushHeadSide, QImage::Format_Grayscale8).copy();
 }
 
-QIcon LibraryIcon(const BrushRecord& brush) {
-    const QSize size = kBrushIconSize * qApp->devicePixelRatio();
+QIcon LibraryIcon(const BrushRecord& brush, QSize size) {
+    size *= qApp->devicePixelRatio();
     return UntintedIcon(QPixmap::fromImage(
         BrushHeadImage(brush.BrushHead).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }

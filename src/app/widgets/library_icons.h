@@ -15,6 +15,6 @@ inline constexpr QSize kPaintIconSize(30, 17);
 QImage BrushHeadImage(const BrushHeadBytes& head);
 
 // A brush's head.
-QIcon LibraryIcon(const BrushRecord& brush);
+QIcon LibraryIcon(const BrushRecord& brush, QSize size = kBrushIconSize);
 // A mark for each map that a paint changes, and one for a bitmap paint.
 QIcon LibraryIcon(const PaintRecord& paint);

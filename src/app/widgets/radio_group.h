@@ -22,6 +22,11 @@ public:
         return static_cast<Enum>(checkedId());
     }
 
+    template <class Enum>
+    Enum ValueOr(Enum whileNoneIsChecked) const {
+        return checkedButton() ? Value<Enum>() : whileNoneIsChecked;
+    }
+
     // A value without a button leaves none checked.
     template <class Enum>
     void SetValue(Enum value) {
