@@ -1,0 +1,89 @@
+#include "app/editors/paint_editor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+#include "app/editors/bitmap_paint_options.h"
+#include "app/editors/notes_edit.h"
+#include "app/editors/paint_options.h"
+#include "app/editors/paint_type_descriptions.h"
+#include "app/widgets/layouts.h"
+#include "library/library_editing.h"
+#include "library/paint_state.h"
+#include "paint/paint_type_names.h"
+
+namespace {
+
+constexpr int kMaxNameLength = 254;
+
+QComboBox* TypeList(PaintType selected) {
+    auto* list = new QComboBox;
+    for (int type = 1; const PaintTypeNames& names : g_PaintTypeNames) list->addItem(names.name, type++);
+    list->addItem("Bitmap Paint", static_cast<int>(PaintType::BitmapPaint));
+    list->model()->sort(0);
+    list->setCurrentIndex(list->findData(static_cast<int>(selected)));
+    return list;
+}
+
+// Large enough for the longest description.
+QPlainTextEdit* DescriptionBox() {
+    constexpr int kColumns = 48;
+    constexpr int kLines = 9;
+    auto* box = new QPlainTextEdit;
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->viewport()->setBackgroundRole(QPalette::Window);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    box->setMinimumSize(box->fontMetrics().averageCharWidth() * kColumns, box->fontMetrics().lineSpacing() * kLines);
+    return box;
+}
+
+}  // namespace
+
+CPaintSettingsDlg::CPaintSettingsDlg() : Dialog("Paint Settings") {
+    const PaintRecord& paint = g_PaintState.currentPaint();
+    name_ = new QLineEdit(NameForEditing(paint));
+    name_->setMaxLength(kMaxNameLength);
+    name_->selectAll();
+    type_ = TypeList(paint.SpecialPaintNo);
+    notes_ = new NotesEdit(paint.Notes);
+    description_ = DescriptionBox();
+
+    pages_ = new QStackedWidget;
+    pages_->addWidget(options_ = new PaintOptions(paint));
+    pages_->addWidget(bitmapOptions_ = new CBitmapPaintOptions(paint));
+
+    SetBody(Column(
+        {Row({{Form({{"Name:", name_}, {"Type:", type_}, {"Notes:", notes_}}), 1}, {description_, 1}}), {pages_, 1}}));
+    name_->setFocus();
+
+    connect(type_, &QComboBox::currentIndexChanged, this, &CPaintSettingsDlg::ShowPaintTypeControls);
+    ShowPaintTypeControls();
+}
+
+PaintType CPaintSettingsDlg::Type() const {
+    return static_cast<PaintType>(type_->currentIndex() < 0 ? -1 : type_->currentData().toInt());
+}
+
+void CPaintSettingsDlg::ShowPaintTypeControls() {
+    description_->setPlainText(PaintTypeDescription(Type()));
+    options_->ShowSpecialEffects(Type());
+    if (Type() == PaintType::BitmapPaint) {
+        pages_->setCurrentWidget(bitmapOptions_);
+        bitmapOptions_->LoadPreview();
+    } else {
+        pages_->setCurrentWidget(options_);
+    }
+}
+
+void CPaintSettingsDlg::accept() {
+    PaintRecord edited = g_PaintState.currentPaint();
+    edited.Name = name_->text();
+    edited.Notes = notes_->Notes();
+    edited.SpecialPaintNo = Type();
+    edited.BitmapPaint = Type() == PaintType::BitmapPaint;
+    options_->ApplyTo(edited);
+    if (edited.BitmapPaint) bitmapOptions_->ApplyTo(edited);
+    if (StoreEditedEntry(g_PaintState.paints, edited)) Dialog::accept();
+}

@@ -1,0 +1,36 @@
+// The paint editor. It works on a copy of the current paint, which OK hands to StoreEditedEntry.
+#pragma once
+
+#include "app/dialogs/dialog.h"
+#include "library/paint_record.h"
+
+class CBitmapPaintOptions;
+class NotesEdit;
+class PaintOptions;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+
+class CPaintSettingsDlg : public Dialog {
+public:
+    // The current paint's images must have been freed.
+    CPaintSettingsDlg();
+
+    // Stays open if the paint is not stored.
+    void accept() override;
+
+private:
+    // -1 while the list shows none.
+    PaintType Type() const;
+    void ShowPaintTypeControls();
+
+    QLineEdit* name_;
+    QComboBox* type_;
+    NotesEdit* notes_;
+    QPlainTextEdit* description_;
+    // One of the two is shown, by the type.
+    QStackedWidget* pages_;
+    PaintOptions* options_;
+    CBitmapPaintOptions* bitmapOptions_;
+};
