@@ -2,6 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/floating/controller_window.h"
 #include "app/views/main_view.h"
 #include "render/navigation.h"
 
@@ -23,10 +24,11 @@ void DoControllerAction(CVelmarisView& view, ControllerAction action) {
         ResetToFront(g_Scene);
         view.RedrawView();
         break;
-    case ControllerAction::ToggleSingleAxis:
-        g_Scene.controllerPrefs.singleAxis = !g_Scene.controllerPrefs.singleAxis;
-        break;
+    case ControllerAction::ToggleSingleAxis: ToggleControllerSingleAxis(view); break;
     case ControllerAction::MinMaximizeThis:
+        MinimiseOrRestoreControllerWindow(view);
+        TakeFocus(view);
+        break;
     case ControllerAction::ToggleThisWindow:
         view.Commands().Send(ID_CONTROLLER_PREFS);
         TakeFocus(view);
