@@ -14,6 +14,12 @@ protected:
     // Brush 1 is current, and is not the last.
     static LibraryTable<BrushRecord> Brushes() { return {{{.Name = "0"}, {.Name = "Oak"}, {.Name = "Elm"}}, 1}; }
 
+    static PaintRecord PaintNamed(const QString& name) {
+        PaintRecord paint;
+        paint.Name = name;
+        return paint;
+    }
+
     static QString Summary(const LibraryTable<BrushRecord>& table) {
         QStringList entries;
         for (const BrushRecord& brush : table.entries) entries << brush.Name + brush.Notes;
@@ -48,9 +54,10 @@ TEST_F(LibraryEditingTest, OkReplacesRenamesOrCreatesAsTheUserAnswers) {
 }
 
 TEST_F(LibraryEditingTest, BlanksRoundAPaintsNameAreKeptButMakeNoNewPaint) {
-    LibraryTable<PaintRecord> table{{{.Name = "Rust"}}};
+    LibraryTable<PaintRecord> table;
+    table[0].Name = "Rust";
     user.answers = {true};
-    EXPECT_TRUE(StoreEditedEntry(table, {.Name = " Rust "}));
+    EXPECT_TRUE(StoreEditedEntry(table, PaintNamed(" Rust ")));
     EXPECT_THAT(user.questions, ElementsAre("Replace existing Rust?"));
     EXPECT_EQ(table[0].Name, " Rust ");
 }
@@ -59,7 +66,7 @@ TEST_F(LibraryEditingTest, AFullTableRefusesANewEntryAndKeepsTheOldOne) {
     LibraryTable<PaintRecord> table;
     table.entries.resize(kMaxLibraryEntries);
     user.answers = {true};
-    EXPECT_FALSE(StoreEditedEntry(table, {.Name = "One more"}));
+    EXPECT_FALSE(StoreEditedEntry(table, PaintNamed("One more")));
     EXPECT_THAT(user.messages,
                 ElementsAre("A maximum of 100 Paints are allowed, to add a new Paint, delete an existing one first."));
     EXPECT_EQ(table.entries, std::vector<PaintRecord>(kMaxLibraryEntries));
@@ -83,7 +90,7 @@ TEST_F(LibraryEditingTest, OnlyWhatNewHasJustMadeCountsAsAPlaceholder) {
 
 TEST_F(LibraryEditingTest, LoadingReplacesOneTableAndResetsWhatBelongsToBoth) {
     g_PaintState.brushes = Brushes();
-    ASSERT_TRUE(AppendEntry(g_PaintState.paints, {.Name = "Old"}));
+    ASSERT_TRUE(AppendEntry(g_PaintState.paints, PaintNamed("Old")));
     g_PaintState.foreground = 0;
 
     LoadLibraryFile(g_PaintState.paints, WriteFile("p.dat", "[General]\nPaintCount=1\n[Paint_1]\nName=Loaded\n"));
