@@ -57,7 +57,8 @@ QTableWidget* EmptyList(int rows, const PictureColumn& pictures) {
     // A row grows to show all of its notes.
     list->verticalHeader()->hide();
     list->verticalHeader()->setMinimumSectionSize(pictures.size.height() + kRowPadding);
-    QObject::connect(titles, &QHeaderView::sectionResized, list, &QTableWidget::resizeRowsToContents);
+    QObject::connect(titles, &QHeaderView::sectionResized, list, &QTableWidget::resizeRowsToContents,
+                     Qt::QueuedConnection);
     return list;
 }
 
