@@ -10,6 +10,8 @@ namespace {
 
 // Window managers do not minimise a tool window by itself, so this one is an ordinary window that stays on top.
 constexpr Qt::WindowFlags kMinimisable = Qt::Window | Qt::WindowStaysOnTopHint;
+// Leaves room for the title.
+constexpr int kSliderLength = 220;
 
 QComboBox* ActionCombo(ControllerAction ControllerPrefs::*button) {
     auto* combo = new QComboBox;
@@ -32,12 +34,15 @@ CSpaceControllerDialog::CSpaceControllerDialog(CVelmarisView& view)
 
     auto* sensitivity = new QSlider(Qt::Horizontal);
     sensitivity->setRange(ControllerPrefs::kMinSensitivity, ControllerPrefs::kMaxSensitivity);
+    sensitivity->setMinimumWidth(kSliderLength);
     sensitivity->setValue(g_Scene.controllerPrefs.sensitivity);
     connect(sensitivity, &QSlider::valueChanged, this, [](int value) { g_Scene.controllerPrefs.sensitivity = value; });
 
     setLayout(Column({"Sensitivity:", sensitivity, "Left Button", ActionCombo(&ControllerPrefs::leftButtonAction),
                       "Right Button", ActionCombo(&ControllerPrefs::rightButtonAction), singleAxis_}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // In the middle it would lie over the dialogs.
+    PlaceBesideView(Qt::AlignBottom);
 }
 
 void CSpaceControllerDialog::ShowSingleAxis() {
