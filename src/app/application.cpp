@@ -17,6 +17,8 @@ CVelmarisApp::CVelmarisApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Velmaris");
     setDesktopFileName("velmaris");
     setWindowIcon(Icon("velmaris"));
+    // As for the mouse: moves that piled up during a slow step count as one, so that a drag never lags behind the pen.
+    setAttribute(Qt::AA_CompressTabletEvents);
 }
 
 int CVelmarisApp::Run() {

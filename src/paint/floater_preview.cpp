@@ -1,6 +1,6 @@
 #include "paint/floater_preview.h"
 
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "paint/floater.h"
@@ -30,15 +30,21 @@ void ForEachCoveredRun(const FloaterGeometry& geometry, QPoint start, int length
     }
 }
 
-std::vector<std::uint8_t> Gather(const CDIB& plane, FloaterTexels texels) {
-    const int depth = plane.BytesPerTexel();
-    std::vector<std::uint8_t> bytes(texels.size() * depth);
+template <int Depth>
+std::vector<std::uint8_t> GatherTexels(const CDIB& plane, FloaterTexels texels) {
+    const std::uint8_t* bits = plane.bits();
+    const std::ptrdiff_t stride = plane.Stride();
+    std::vector<std::uint8_t> bytes(texels.size() * Depth);
     std::uint8_t* next = bytes.data();
     for (const QPoint texel : texels) {
-        const std::uint8_t* source = plane.Texel(texel.x(), texel.y());
-        for (int i = 0; i < depth; ++i) *next++ = source[i];
+        std::memcpy(next, bits + texel.y() * stride + std::ptrdiff_t{texel.x()} * Depth, Depth);
+        next += Depth;
     }
     return bytes;
+}
+
+std::vector<std::uint8_t> Gather(const CDIB& plane, FloaterTexels texels) {
+    return plane.BytesPerTexel() == 3 ? GatherTexels<3>(plane, texels) : GatherTexels<1>(plane, texels);
 }
 
 void CompositeRun(QPoint start, FloaterTexels texels) {

@@ -60,8 +60,11 @@ bool StrokeInput::HandleEvent(QEvent& event) {
         // Qt makes a mouse event from each pen event that is not accepted.
         event.accept();
         return true;
-    case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
+        // Also comes when the press itself takes the focus from one of the window's own tool windows.
+        if (!canvas_.isActiveWindow()) EndDrag();
+        return false;
+    case QEvent::WindowBlocked:
     case QEvent::Hide: EndDrag(); return false;
     default: return false;
     }
