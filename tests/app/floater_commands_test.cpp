@@ -1,0 +1,189 @@
+// The selection tool, the clipboard commands and the text and floater pages, in the main window.
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include "app/app_test.h"
+#include "app/floater_clipboard.h"
+#include "app/scene_loading.h"
+#include "formats/project.h"
+#include "library/paint_state.h"
+#include "paint/clone_source.h"
+#include "paint/floater.h"
+#include "paint/selection.h"
+#include "render/compositor.h"
+#include "scene/dib_files.h"
+
+namespace {
+
+using enum MapType;
+
+class FloaterCommandsTest : public AppTest {
+protected:
+    FloaterCommandsTest() {
+        clipboard.clear();
+        Load();
+    }
+
+    void Load() {
+        ReplaceScene(view, SceneKind::Model, {}, [] {
+            LoadSquareScene(64, 64);
+            for (const MapType type : kMapTypes)
+                FillWithNoise(Canvas().CurrentImage(type), static_cast<unsigned>(type));
+            CompositeLayers(Canvas().LayerBounds(), Canvas());
+            return true;
+        });
+    }
+
+    static MaterialRecord& Canvas() { return g_Scene.materials[1]; }
+    void ClickModel(QPoint offset = {}) { QTest::mouseClick(&view, Qt::LeftButton, {}, view.rect().center() + offset); }
+
+    void Select() {
+        if (g_PaintState.currentTool != ToolId::Selection) RunCommand(ID_SELECTION_TOOL);
+        QTest::mousePress(&view, Qt::LeftButton, {}, view.rect().center() - QPoint(60, 40));
+        QTest::mouseMove(&view, view.rect().center());
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, view.rect().center());
+    }
+
+    void Hover() {
+        Select();
+        ClickModel({-10, -10});
+        ClickModel({50, 50});
+        ASSERT_TRUE(g_Floater.shown);
+    }
+
+    bool IsEnabled(int command) {
+        frame.Commands().UpdateStates();
+        return frame.Commands().Action(command)->isEnabled();
+    }
+
+    static bool ShowsLayersAlone() { return Canvas().Composite(Colour) == Canvas().CurrentImage(Colour); }
+
+    QClipboard& clipboard = *QApplication::clipboard();
+};
+
+TEST_F(FloaterCommandsTest, CutGivesOthersThePictureAndPasteBringsBackEveryPlane) {
+    EXPECT_FALSE(IsEnabled(ID_EDIT_CUT) || IsEnabled(ID_EDIT_PASTE) || IsEnabled(ID_DROP_FLOATER));
+    const QImage before = ImgFromBitmap(Canvas().Composite(Colour));
+    Select();
+    const QRect texels = g_Selection.Texels();
+    ASSERT_GT(texels.height(), 2);
+    RunCommand(ID_EDIT_CUT);
+    EXPECT_EQ(clipboard.image(), before.copy(texels.left(), 63 - texels.bottom(), texels.width(), texels.height()));
+    EXPECT_EQ(*Canvas().Composite(Bump).Texel(texels.left(), texels.top()), 128);
+    EXPECT_FALSE(g_Selection.visible());
+
+    const FloaterPlanes cut = g_Floater.planes;
+    Load();
+    RunCommand(ID_EDIT_PASTE);
+    EXPECT_TRUE(g_Floater.planes == cut);
+    ClickModel();
+    EXPECT_FALSE(ShowsLayersAlone());
+    RunCommand(ID_DROP_FLOATER);
+    EXPECT_TRUE(ShowsLayersAlone());
+    EXPECT_NE(ImgFromBitmap(Canvas().Composite(Colour)), before);
+}
+
+TEST_F(FloaterCommandsTest, PastesAnyPictureUprightAndRefusesADamagedBlock) {
+    QImage picture(1, 2, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(1, 2, 3), qRgb(4, 5, 6)});
+    picture.setPixel(0, 0, 0);
+    picture.setPixel(0, 1, 1);
+    clipboard.setImage(picture);
+    RunCommand(ID_EDIT_PASTE);
+    ASSERT_EQ(g_Floater.planes.Size(), QSize(1, 2));
+    EXPECT_EQ(*g_Floater.planes.values[Colour].Texel(0, 0), 6);
+    EXPECT_EQ(*g_Floater.planes.alphas[Colour].Texel(0, 1), 255);
+    EXPECT_EQ(*g_Floater.planes.alphas[Bump].Texel(0, 1), 0);
+
+    auto* damaged = new QMimeData;
+    damaged->setData(kFloaterMimeType, QByteArray::fromHex("10000000 10000000 00"));
+    clipboard.setMimeData(damaged);
+    RunCommand(ID_EDIT_PASTE);
+    EXPECT_THAT(user.messages, testing::ElementsAre("Couldn't get data from ClipBoard"));
+    EXPECT_EQ(g_Floater.planes.Size(), QSize(1, 2));
+}
+
+TEST_F(FloaterCommandsTest, NothingOfAHoveringFloaterIsLeftBehind) {
+    for (const int command : {ID_EDIT_UNDO, ID_BRUSH_TOOL, ID_SELECTION_TOOL, ID_CLEAR}) {
+        Load();
+        Hover();
+        RunCommand(command);
+        EXPECT_TRUE(ShowsLayersAlone()) << command;
+    }
+    EXPECT_FALSE(IsEnabled(ID_DROP_FLOATER));
+    Hover();
+    g_CloneSource.Set(1, 5, 5);
+    Load();
+    EXPECT_FALSE(g_Floater.exists());
+    EXPECT_EQ(g_CloneSource.sourceMaterial, CloneSource::kNone);
+}
+
+TEST_F(FloaterCommandsTest, AHoveringFloaterIsNotSaved) {
+    Hover();
+    const std::optional<QString> project = SaveProject(TempPath("hover.vlm"), {});
+    ASSERT_TRUE(project);
+    EXPECT_FALSE(ShowsLayersAlone());
+    // Without a floater the same bytes are written.
+    const auto savedBytes = [&] {
+        QByteArray bytes;
+        for (const QFileInfo& entry : QFileInfo(*project).dir().entryInfoList({"*.pcx"}, QDir::Files)) {
+            QFile file(entry.filePath());
+            if (file.open(QFile::ReadOnly)) bytes += file.readAll();
+        }
+        return bytes;
+    };
+    const QByteArray whileHovering = savedBytes();
+    ASSERT_FALSE(whileHovering.isEmpty());
+    RunCommand(ID_CLEAR);
+    ASSERT_TRUE(SaveProject(*project, {}));
+    EXPECT_TRUE(savedBytes() == whileHovering);
+}
+
+TEST_F(FloaterCommandsTest, ThePageLimitsWhatIsTypedAndFollowsAReset) {
+    Hover();
+    const auto boxes = view.Panel().GetPage<Page>(PageId::Floater).findChildren<QAbstractSpinBox*>();
+    QAbstractSpinBox *scaleX = boxes[0], *scaleY = boxes[1], *angle = boxes[2];
+    const auto type = [](QAbstractSpinBox* box, const char* text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        return box->text();
+    };
+    EXPECT_EQ(type(angle, "-10"), "350");
+    EXPECT_EQ(type(angle, "719"), "359");
+    angle->stepUp();
+    EXPECT_EQ(g_FloaterAngle, 0);
+    EXPECT_EQ(type(scaleX, "0"), "0.05");
+    EXPECT_EQ(type(scaleX, "60"), "49.95");
+    EXPECT_EQ(g_FloaterScaleY, 999);
+    Click(frame, "Scale Y");
+    type(scaleY, "1");
+    type(scaleX, "2");
+    EXPECT_EQ(g_Floater.drawnRect.size(),
+              QSize(2 * g_Floater.planes.Size().width() + 1, g_Floater.planes.Size().height() + 1));
+
+    Click(frame, "Drop Floater");
+    EXPECT_FALSE(g_Floater.shown);
+    EXPECT_EQ(scaleX->text(), "1.00");
+}
+
+TEST_F(FloaterCommandsTest, CreatedTextWaitsForAClick) {
+    RunCommand(ID_TEXT_TOOL);
+    Click(frame, "Create");
+    EXPECT_EQ(g_PaintState.currentTool, ToolId::Text);
+
+    view.Panel().GetPage<Page>(PageId::Text).findChild<QLineEdit*>()->setText("Hi");
+    Click(frame, "Create");
+    EXPECT_EQ(g_PaintState.currentTool, ToolId::Selection);
+    EXPECT_FALSE(FindButton(frame, "Bump").isChecked());
+    EXPECT_TRUE(view.IsWarningButtonLit());
+    ClickModel();
+    EXPECT_TRUE(g_Floater.shown);
+    EXPECT_FALSE(view.IsWarningButtonLit());
+}
+
+}  // namespace
