@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 
 #include "app/artwork.h"
@@ -32,6 +33,13 @@ QAction* CreateAlias(QAction& action, const QString& text, QWidget& parent) {
 CommandTable::CommandTable(QWidget& window) : window_(window) {
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CommandTable::UpdateStates);
+    window_.installEventFilter(this);
+}
+
+bool CommandTable::eventFilter(QObject*, QEvent* event) {
+    // A key that was typed ahead, during a long operation, arrives before the program has been idle.
+    if (event->type() == QEvent::ShortcutOverride) UpdateStates();
+    return false;
 }
 
 void CommandTable::Add(std::initializer_list<Command> commands) {

@@ -64,6 +64,7 @@ private:
         QAction* action;
     };
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QAction* CreateAction(const Command& command);
 
     QWidget& window_;

@@ -1,0 +1,200 @@
+#include "app/scene_files.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include "app/app_test.h"
+#include "app/busy.h"
+#include "app/widgets/status_bar.h"
+#include "formats/project.h"
+#include "library/paint_state.h"
+#include "paint/clone_source.h"
+#include "paint/undo.h"
+#include "platform/files.h"
+#include "render/frame.h"
+#include "support/project_files.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class SceneFiles : public AppTest {
+protected:
+    void AcceptNextDialog() {
+        OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    }
+
+    QString SaveSquareProject(const QString& name, const QRect& windowRect = {}) {
+        LoadSquareScene(8, 8);
+        return SaveProject(TempPath(name), windowRect).value();
+    }
+
+    void Drop(const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        QDragEnterEvent enter({1, 1}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({1, 1}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&view, &enter);
+        QApplication::sendEvent(&view, &drop);
+        QApplication::processEvents();
+    }
+
+    const QString vase = SourcePath("samples/vase.3ds");
+    CVelmarisDoc& document = frame.Document();
+};
+
+}  // namespace
+
+TEST_F(SceneFiles, AModelComesUpFramedWithBookmarksAndTheBrushReadyToPaint) {
+    g_RenderLevel = RenderLevel::WireFrame;
+    user.files = {WriteFile("VASE.3DS", *ReadWholeFile(vase))};
+    AcceptNextDialog();
+    RunCommand(ID_FILE_OPEN);
+
+    ASSERT_TRUE(g_SceneLoaded);
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_EQ(frame.windowTitle(), "VASE.3DS - Velmaris");
+    EXPECT_THAT(document.RecentFiles(), ElementsAre(TempPath("VASE.3DS")));
+    const auto [top, bottom] = std::ranges::minmax(g_Scene.screenY);
+    EXPECT_NEAR(bottom - top, view.height() * 0.85, 2);
+    EXPECT_EQ(g_Scene.bookmarkCount(), 6);
+    EXPECT_EQ(g_Scene.bookmarks[0].view.zoom, g_Scene.zoom);
+    EXPECT_FALSE(g_SkipSaveOnExit);
+
+    const QImage unpainted = view.Snapshot();
+    QTest::mouseClick(&view, Qt::LeftButton);
+    EXPECT_NE(view.Snapshot(), unpainted);
+    RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(view.Snapshot(), unpainted);
+}
+
+TEST_F(SceneFiles, AFailedLoadSaysWhyAndLeavesNothingOfEitherScene) {
+    struct Case {
+        QString path;
+        bool byOpenCommand;
+        QString message;
+    };
+    const QString junk = WriteFile("junk.3ds", "junk");
+    const Case cases[] = {
+        {junk, true, "Velmaris experienced problems loading file: junk.3ds"},
+        {junk, false, "Bad Mesh File: " + junk},
+        {vase, true, "Problems loading materials for file: vase.3ds"},
+        {vase, false, "Bad Material Data: " + vase},
+        {TempPath("none.vlm"), false, "Error: Unable to open file " + TempPath("none.vlm")},
+    };
+    const QString project = SaveSquareProject("square.vlm");
+    for (const auto& [path, byOpenCommand, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        OpenSceneFile(view, project);
+        ASSERT_TRUE(g_SceneLoaded);
+        RecordUndoRect(1, {0, 0, 2, 2}, kAllMaps);
+        g_CloneSource.Set(1, 2, 2);
+        view.PostWarning(kPlaceTextWarning, WarningKind::Info);
+        const QSignalSpy closing(&view, &CVelmarisView::SceneClosing);
+        const QSignalSpy replaced(&view, &CVelmarisView::SceneReplaced);
+
+        user.messages.clear();
+        if (path == vase) OnNextDialog([](QDialog& dialog) { dialog.reject(); });
+        user.files = {path};
+        byOpenCommand ? RunCommand(ID_FILE_OPEN) : OpenSceneFile(view, path);
+
+        EXPECT_THAT(user.messages, ElementsAre(message));
+        EXPECT_FALSE(g_SceneLoaded);
+        EXPECT_EQ(g_Scene.objectCount, kNoScene);
+        EXPECT_EQ(closing.count(), 1);
+        EXPECT_EQ(replaced.count(), 1);
+        EXPECT_FALSE(IsUndoAvailable());
+        EXPECT_EQ(g_CloneSource.sourceMaterial, CloneSource::kNone);
+        EXPECT_EQ(g_Scene.warningKind, WarningKind::None);
+        EXPECT_FALSE(view.IsWarningButtonLit());
+        EXPECT_EQ(frame.windowTitle(), "Untitled - Velmaris");
+        EXPECT_EQ(frame.Status().ShownText(), "Ready");
+        QTest::mouseClick(&view, Qt::LeftButton);
+    }
+}
+
+TEST_F(SceneFiles, ADroppedProjectKeepsItsViewProtectsTheLibrariesAndSavesWithoutADialog) {
+    LoadSquareScene(8, 8);
+    g_Scene.rotY = 77;
+    g_PaintState.currentTool = ToolId::Brush;
+    const QString project = SaveProject(TempPath("first.vlm"), {}).value();
+    const QString other = SaveSquareProject("second.vlm");
+    g_Scene.rotY = 0;
+    view.Panel().ShowPage(PageId::BrushPaint);
+    {
+        const BusyScope busy;
+        Drop({project});
+    }
+    EXPECT_EQ(document.Path(), "");
+
+    Drop({project, other});
+    EXPECT_EQ(document.Path(), project);
+    EXPECT_EQ(g_Scene.rotY, 77);
+    EXPECT_EQ(g_Scene.bookmarkCount(), 0);
+    EXPECT_EQ(g_PaintState.currentTool, ToolId::Brush);
+    EXPECT_TRUE(g_SkipSaveOnExit);
+
+    g_Scene.rotY = 88;
+    RunCommand(ID_FILE_SAVE);
+    g_Scene.rotY = 99;
+    RunCommand(ID_RELOAD);
+    EXPECT_EQ(g_Scene.rotY, 88);
+    EXPECT_THAT(user.fileRequests, IsEmpty());
+}
+
+TEST_F(SceneFiles, SavingAModelAsksForANameAndNeverWritesToTheProjectBefore) {
+    OpenSceneFile(view, SaveSquareProject("before.vlm"));
+    AcceptNextDialog();
+    OpenSceneFile(view, vase);
+
+    user.files = {TempPath("vase.obj"), WriteFile("blocked", "") + "/vase.vlm", TempPath("vase.vlm")};
+    RunCommand(ID_FILE_SAVE);
+    EXPECT_THAT(user.messages, ElementsAre("obj filetype not yet supported"));
+    EXPECT_FALSE(QFileInfo::exists(TempPath("vase.obj")));
+    RunCommand(ID_FILE_SAVE);
+    EXPECT_EQ(document.Title(), "vase.obj") << "a save that failed must not look like one that worked";
+    RunCommand(ID_FILE_SAVE);
+    EXPECT_EQ(document.Path(), TempPath("vase.vlm/vase.vlm"));
+    EXPECT_EQ(document.RecentFiles().value(0), document.Path());
+}
+
+TEST_F(SceneFiles, AProjectsWindowIsKeptOnTheScreen) {
+    const QRect screen = frame.screen()->availableGeometry();
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    for (const QRect& saved :
+         {QRect(9000, -9000, 700, 560), QRect(QPoint(-kHuge / 2, 0), QPoint(kHuge / 2 - 1, 9000))}) {
+        OpenSceneFile(view, SaveSquareProject("far.vlm", saved));
+        QApplication::processEvents();
+        EXPECT_TRUE(screen.contains(frame.frameGeometry()));
+        EXPECT_EQ(frame.frameGeometry().size(), saved.size().boundedTo(screen.size()));
+        EXPECT_EQ(g_Scene.frameBuffer.Bounds(), view.rect());
+    }
+}
+
+TEST_F(SceneFiles, FourRecentFilesOutliveTheRunAndOneThatHasGoneLeavesTheSceneAlone) {
+    const QString project = SaveSquareProject("R&D.vlm");
+    for (const QString& path : QStringList{"/a", project, "/b", "/c", project, "/gone"}) document.AddRecentFile(path);
+    ASSERT_TRUE(document.SaveRecentFiles());
+    CVelmarisDoc nextRun;
+    nextRun.LoadRecentFiles();
+    EXPECT_THAT(nextRun.RecentFiles(), ElementsAre("/gone", project, "/c", "/b"));
+    EXPECT_EQ(frame.Commands().Action(ID_FIRST_RECENT_FILE + 1)->text(), "&2 R&&D.vlm");
+
+    RunCommand(ID_FIRST_RECENT_FILE + 1);
+    RunCommand(ID_FIRST_RECENT_FILE + 1);
+    EXPECT_THAT(user.messages, ElementsAre("/gone was not found."));
+    EXPECT_THAT(document.RecentFiles(), ElementsAre(project, "/c", "/b"));
+    EXPECT_EQ(document.Path(), project);
+    EXPECT_TRUE(g_SceneLoaded);
+}

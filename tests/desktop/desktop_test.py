@@ -1,0 +1,92 @@
+"""The real program, started as a user starts it and driven through the mouse and the keyboard."""
+
+import unittest
+
+from PIL import Image, ImageChops, ImageFilter
+
+from desktop import ROOT, DesktopTest
+
+BACKDROP = (144, 144, 144)
+
+
+def is_white_paint(pixel):
+    """The vase's own glaze is beige."""
+    return min(pixel) > max(BACKDROP) and max(pixel) - min(pixel) < 12
+
+
+class Painting(DesktopTest):
+    def find_view(self):
+        """The 3D view's box on the screen and its picture, once the model stands in the middle of its backdrop."""
+        screen = self.screenshot()
+        backdrop = ImageChops.difference(screen, Image.new("RGB", screen.size, BACKDROP)).convert("L").point(
+            lambda difference: 0 if difference else 255)
+        # Shrinking the areas of that grey removes its stray pixels from text and icons.
+        box = backdrop.filter(ImageFilter.MinFilter(5)).getbbox()
+        if box and screen.getpixel(((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)) != BACKDROP:
+            return box, screen.crop(box)
+        return None
+
+    def wait_for_picture(self, what, box, picture):
+        self.wait_for(what, lambda: self.screenshot(box) == picture)
+
+    def test_a_stroke_survives_undo_redo_saving_and_a_restart(self):
+        self.start("-Automation", ROOT / "samples/vase.3ds")
+        self.wait_for_window("Bitmap Texture")
+        self.keys("Return")
+        self.wait_for_window("vase.3ds - Velmaris")
+        box, unpainted = self.wait_for("the model", self.find_view)
+
+        x, y = unpainted.width // 2, unpainted.height // 2
+        stroke = [(x + step * self.scale, y) for step in range(-40, 41, 5)]
+        self.assertFalse(any(is_white_paint(unpainted.getpixel(point)) for point in stroke))
+        self.drag([(box[0] + column, box[1] + row) for column, row in stroke])
+        # Saving waits its turn behind the stroke, so its dialog tells that the stroke is complete.
+        self.keys("ctrl+s")
+        self.wait_for_window("Save As")
+        self.xdotool("type", self.home / "my vase")
+        self.keys("Return")
+        self.wait_for_window("my vase.vlm - Velmaris")
+
+        def stroke_picture():
+            picture = self.screenshot(box)
+            changed = ImageChops.difference(picture, unpainted).getbbox()
+            reach = 80 * self.scale
+            near = changed and changed[0] > x - reach and changed[2] < x + reach
+            return near and all(is_white_paint(picture.getpixel(point)) for point in stroke[2:-2]) and picture
+
+        painted = self.wait_for("paint under the pointer and nowhere else", stroke_picture)
+        self.keys("ctrl+z")
+        self.wait_for_picture("the undo", box, unpainted)
+        self.keys("ctrl+a")
+        self.wait_for_picture("the redo", box, painted)
+        self.keys("ctrl+s")
+        self.quit()
+
+        libraries = {path: path.stat().st_mtime_ns for path in (self.home / "velmaris").glob("*.Dat")}
+        self.start("/embedding", *str(self.home / "my vase.vlm/my vase.vlm").split(" "))
+        self.wait_for_window("my vase.vlm - Velmaris")
+        self.wait_for_picture("the saved stroke", box, painted)
+        self.quit()
+        self.assertEqual(len(libraries), 2)
+        self.assertEqual({path: path.stat().st_mtime_ns for path in libraries}, libraries)
+
+
+class PaintingAtDoubleScale(Painting):
+    scale = 2
+
+
+class FirstStart(DesktopTest):
+    def test_the_tip_follows_the_splash_and_the_preferences_are_written_at_exit(self):
+        self.start()
+        self.wait_for_window("Tip of the Day")
+        self.keys("alt+s", "alt+c")
+        self.wait_for_window("Untitled - Velmaris")
+        self.quit()
+
+        preferences = (self.home / "velmaris/velmaris.INI").read_text().splitlines()
+        self.assertIn("StartUp=1", preferences)
+        self.assertIn("StillRenderLevel=4", preferences)
+
+
+if __name__ == "__main__":
+    unittest.main()
