@@ -48,9 +48,11 @@ CAboutDialog::CAboutDialog() : Dialog("About Velmaris Brennalto 1.80"), icon_(ne
                                                      {"Page Space:", memory.swapTotal},
                                                      {"Page Free:", memory.swapFree}});
 
-    SetBodyWithOneButton(Column({Row({icon_, {credits, 1}}), Row({{scene, 1}, {usage, 1}}),
-                                 "This program comes with no warranty of any kind."}),
-                         "OK");
+    QBoxLayout* body = Column({Row({icon_, {credits, 1}}), Row({{scene, 1}, {usage, 1}}),
+                               "This program comes with no warranty of any kind."});
+    body->setSpacing(fontMetrics().height());
+    credits->setSpacing(0);
+    SetBodyWithOneButton(body, "OK");
 }
 
 void CAboutDialog::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,13 +1,39 @@
 #include "app/help/help_window.h"
 
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
+
+#include "app/window_placement.h"
 
 namespace {
 
 constexpr char kWindowName[] = "userGuide";
 constexpr QSize kInitialSize(880, 640);
 constexpr int kPageMargin = 20;
+constexpr int kSpaceAboveHeading = 18;
+constexpr int kCellPadding = 4;
+
+// Markdown brings no spacing of its own.
+void SpaceOut(QTextDocument& document) {
+    document.setDocumentMargin(kPageMargin);
+    for (QTextBlock block = document.firstBlock().next(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() == 0) continue;
+        format.setTopMargin(kSpaceAboveHeading);
+        format.setBottomMargin(kCellPadding);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setCellPadding(kCellPadding);
+        table->setFormat(format);
+    }
+}
 
 QTextBrowser* CreateGuide(QWidget& frame) {
     auto* guide = new QTextBrowser(&frame);
@@ -16,8 +42,10 @@ QTextBrowser* CreateGuide(QWidget& frame) {
     guide->setWindowTitle("Velmaris Help");
     guide->setOpenExternalLinks(true);
     guide->setSource(QUrl("qrc:/docs/user-guide.md"), QTextDocument::MarkdownResource);
-    guide->document()->setDocumentMargin(kPageMargin);
-    guide->resize(kInitialSize);
+    SpaceOut(*guide->document());
+    QRect place({}, kInitialSize);
+    place.moveCenter(frame.geometry().center());
+    PlaceWindow(*guide, place);
     new QShortcut(QKeySequence::Cancel, guide, [guide] { guide->close(); });
     return guide;
 }

@@ -166,8 +166,10 @@ void CVelmarisView::dropEvent(QDropEvent* event) {
 }
 
 void CVelmarisView::ApplyControllerMotion(const ControllerMotion& motion) {
-    if (IsBusy() || !g_SceneLoaded) return;
-    g_RenderLevel = motion == ControllerMotion{} ? g_StillRenderLevel : g_MoveRenderLevel;
+    const bool atRest = motion == ControllerMotion{};
+    // Coming to rest always counts, or the view would stay at the move level.
+    if (!g_SceneLoaded || (IsBusy() && !atRest)) return;
+    g_RenderLevel = atRest ? g_StillRenderLevel : g_MoveRenderLevel;
     MoveByController(g_Scene, motion, g_Scene.controllerPrefs);
     RedrawViewSoon();
 }
