@@ -22,12 +22,18 @@ std::pair<int, int> FitSpan(std::int64_t first, std::int64_t last, int low, int 
     return {static_cast<int>(std::clamp<std::int64_t>(first, low, high + 1 - length)), static_cast<int>(length)};
 }
 
-}  // namespace
-
+// `rect` moved, and made smaller if need be, so that all of it lies within `screen`.
 QRect KeepOnScreen(const QRect& rect, const QRect& screen) {
     const auto [x, width] = FitSpan(rect.left(), rect.right(), screen.left(), screen.right());
     const auto [y, height] = FitSpan(rect.top(), rect.bottom(), screen.top(), screen.bottom());
     return {x, y, width, height};
+}
+
+}  // namespace
+
+void MoveWithinScreen(QWidget& window, const QRect& place, QPoint anchor) {
+    const QScreen* screen = QApplication::screenAt(anchor);
+    window.move((screen ? KeepOnScreen(place, screen->availableGeometry()) : place).topLeft());
 }
 
 void PlaceWindow(QWidget& window, const QRect& outerRect) {

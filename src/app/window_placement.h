@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// `rect` moved, and made smaller if need be, so that all of it lies within `screen`.
-QRect KeepOnScreen(const QRect& rect, const QRect& screen);
+// Moves the window as near to `place` as it can be on the screen that holds `anchor`.
+void MoveWithinScreen(QWidget& window, const QRect& place, QPoint anchor);
 
 // Gives the window this outer rectangle as far as a screen has room for it there. An empty one changes nothing.
 void PlaceWindow(QWidget& window, const QRect& outerRect);

@@ -5,7 +5,7 @@
 
 #include "app/widgets/layouts.h"
 #include "app/widgets/swatch.h"
-#include "app/widgets/window_placement.h"
+#include "app/window_placement.h"
 #include "platform/prompts.h"
 
 namespace {

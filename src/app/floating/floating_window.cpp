@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include "app/widgets/window_placement.h"
+#include "app/window_placement.h"
 
 FloatingWindow::FloatingWindow(CVelmarisView& view, const QString& title, Qt::WindowFlags flags)
     : QDialog(&view, flags), view_(view) {
