@@ -21,7 +21,7 @@ FaceGrid::FaceGrid(const SceneRecord& scene) : view_(scene.frameBuffer.Bounds().
     }
     cells_ = Buckets<Entry>(keyCount, [&](auto add) {
         for (int object = 0; object < std::ssize(scene.objects); ++object) {
-            for (const int face : FacesOf(scene.objects[object])) {
+            for (int face = scene.objects[object].firstFace; face < EndFaceOf(scene.objects[object]); ++face) {
                 if (scene.faceDrawn[face]) add(KeyOfBox(ScreenFace(scene, face).Box()), {object, face});
             }
         }

@@ -52,7 +52,7 @@ void AddEdges(const CornerPixels& x, const CornerPixels& y, int flags, const QRe
 std::vector<QLineF> MeshOutlines(const SceneData& scene, int material, QSize size, const QRect& area) {
     std::vector<QLineF> lines;
     for (const ObjectRecord& object : scene.objects) {
-        for (const int face : FacesOf(object)) {
+        for (int face = object.firstFace; face < EndFaceOf(object); ++face) {
             if (scene.faceMaterial[face] != material) continue;
             const int flags = scene.faceFlags[face];
             const CornerPixels x = ToPixels({scene.uA[face], scene.uB[face], scene.uC[face]}, flags & FaceFlags::WrapU,

@@ -20,7 +20,8 @@ std::optional<Vector3<float>> Normalised(const Direction& direction) {
     const auto [x, y, z] = direction;
     const double length = std::sqrt(x * x + y * y + z * z);
     if (length == 0 || !std::isfinite(length)) return std::nullopt;
-    return Vector3{static_cast<float>(x / length), static_cast<float>(y / length), static_cast<float>(z / length)};
+    return Vector3<float>{static_cast<float>(x / length), static_cast<float>(y / length),
+                          static_cast<float>(z / length)};
 }
 
 Direction Between(const SceneData& scene, int from, int to) {
@@ -44,7 +45,7 @@ void SetCornerNormal(SceneData& scene, FaceCorner at, const Vector3<float>& norm
 std::vector<int> StartCornerNormals(SceneData& scene, const ObjectRecord& object) {
     std::vector<int> properFaces;
     properFaces.reserve(object.faceCount);
-    for (const int face : FacesOf(object)) {
+    for (int face = object.firstFace; face < EndFaceOf(object); ++face) {
         const bool degenerate = IsDegenerateFace(scene, face);
         const Vector3<float> normal = degenerate ? Vector3<float>{kUnsetNormal, 0, 0} : FaceNormal(scene, face);
         for (int corner = 0; corner < 3; ++corner) SetCornerNormal(scene, {face, corner}, normal);

@@ -1,7 +1,6 @@
 #include "render/refresh.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -65,13 +64,16 @@ PendingChanges g_ForFrame;
 // There must be at least one.
 QRect BoxOfPixels(Fragments fragments, const CDIB& frameBuffer) {
     const std::uint32_t stride = frameBuffer.Stride();
-    const auto [top, bottom] = std::ranges::minmax(fragments | std::views::transform(&Fragment::pixel));
-    const auto [left, right] =
-        std::ranges::minmax(fragments | std::views::transform([=](const Fragment& at) { return at.pixel % stride; }));
-    const auto pixel = [&](std::uint32_t withinRow, std::uint32_t offset) {
-        return QPoint(static_cast<int>(withinRow) / kBytesPerPixel, static_cast<int>(offset / stride));
-    };
-    return {pixel(left, top), pixel(right, bottom)};
+    const auto rowOf = [=](const Fragment& at) { return static_cast<int>(at.pixel / stride); };
+    const auto columnOf = [=](const Fragment& at) { return static_cast<int>(at.pixel % stride) / kBytesPerPixel; };
+    const auto [top, bottom] = std::ranges::minmax(fragments, {}, &Fragment::pixel);
+    int left = columnOf(top);
+    int right = left;
+    for (const Fragment& at : fragments) {
+        left = std::min(left, columnOf(at));
+        right = std::max(right, columnOf(at));
+    }
+    return {QPoint(left, rowOf(top)), QPoint(right, rowOf(bottom))};
 }
 
 // Returns the box round the pixels that it rewrote.

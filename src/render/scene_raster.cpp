@@ -148,7 +148,7 @@ void RasteriseScene(SceneRecord& scene, const FrameStyle& style, const FragmentS
     SceneRaster raster(scene, style, sink);
     for (const ObjectRecord& object : scene.objects) {
         if (object.flags & ObjectFlags::Hidden) continue;
-        for (const int face : FacesOf(object)) raster.AddFace(face);
+        for (int face = object.firstFace; face < EndFaceOf(object); ++face) raster.AddFace(face);
     }
     raster.Flush();
 }

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <ranges>
 
 #include <QRect>
 
 #include "scene/scene.h"
 
-inline auto FacesOf(const ObjectRecord& object) {
-    return std::views::iota(object.firstFace, object.firstFace + object.faceCount);
+// The face after the object's last one.
+inline int EndFaceOf(const ObjectRecord& object) {
+    return object.firstFace + object.faceCount;
 }
 
 // Of the corners a, b and c.

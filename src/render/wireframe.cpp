@@ -34,7 +34,7 @@ void DrawWireframe(const SceneRecord& scene, QPainter& painter) {
     int wireCountdown = 1;
     for (const ObjectRecord& object : scene.objects) {
         if (object.flags & ObjectFlags::Hidden) continue;
-        for (const int face : FacesOf(object)) {
+        for (int face = object.firstFace; face < EndFaceOf(object); ++face) {
             if (--wireCountdown > 0) continue;
             wireCountdown = scene.wireAcceleration;
             const ScreenFace corners(scene, face);
