@@ -12,3 +12,9 @@ SystemMemory ReadSystemMemory() {
     };
     return {figure("MemTotal"), figure("MemAvailable"), figure("SwapTotal"), figure("SwapFree")};
 }
+
+bool ExceedsSystemMemory(std::int64_t bytes) {
+    constexpr int kKilobyte = 1024;
+    static const SystemMemory memory = ReadSystemMemory();
+    return memory.total > 0 && bytes / kKilobyte > memory.total + memory.swapTotal;
+}

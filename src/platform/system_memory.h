@@ -12,3 +12,7 @@ struct SystemMemory {
 };
 
 SystemMemory ReadSystemMemory();
+
+// True when memory and swap together are too small. The system would promise the bytes all the same, one block at a
+// time, and end the process once it used them.
+bool ExceedsSystemMemory(std::int64_t bytes);

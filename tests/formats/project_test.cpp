@@ -10,6 +10,7 @@
 #include "formats/map_search.h"
 #include "formats/mesh_import.h"
 #include "formats/mesh_layout.h"
+#include "formats/project/project_file.h"
 #include "platform/files.h"
 #include "render/compositor.h"
 #include "render/normals.h"
@@ -177,6 +178,16 @@ TEST_F(ProjectTest, LostLayerFilesAreReportedAndMadeUpFor) {
     EXPECT_EQ(TexelBytes(loaded.layers[Bump].alphas[1]), std::vector(9, 255));
     EXPECT_EQ(TexelBytes(loaded.layers[Bump].alphas[2]), std::vector(9, 0));
     EXPECT_EQ(TexelBytes(loaded.Composite(Shininess)), std::vector(9, 3));
+}
+
+TEST_F(ProjectTest, LayersThatNoMachineCouldHoldAreRefusedBeforeAnyIsMade) {
+    MakeMaterials(2000);  // of 1.9 GB each
+    for (MaterialRecord& material : g_Scene.materials) {
+        MakePaintable(material, 1, 1, {});
+        material.layerWidth = material.layerHeight = CDIB::kMaxSide;
+    }
+    EXPECT_FALSE(LoadProject(WriteFile("vast.vlm", EncodeProject({}))));
+    EXPECT_TRUE(user.messages.join(u'\n').startsWith("Not enough memory"));
 }
 
 TEST_F(ProjectTest, RenderLayerOnObjectDoesNotReachTheLayerFiles) {

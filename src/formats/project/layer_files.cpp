@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "formats/saved_composite.h"
+#include "platform/system_memory.h"
 #include "render/compositor.h"
 #include "scene/dib_files.h"
 
@@ -106,7 +107,17 @@ void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder) {
     }
 }
 
+qint64 LayerBytes(const SceneData& scene) {
+    qint64 bytes = 0;
+    for (const LayerFile& file : LayerFilesOf(scene)) {
+        const MaterialRecord& material = scene.materials[file.material];
+        bytes += qint64{CDIB::StrideFor(material.layerWidth, file.BitsPerPixel())} * material.layerHeight;
+    }
+    return bytes;
+}
+
 bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
+    if (ExceedsSystemMemory(LayerBytes(scene))) return false;
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
         if (Load(file, CommittedPath(folder.filePath(file.Name(extension))), scene)) continue;

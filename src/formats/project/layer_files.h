@@ -17,6 +17,9 @@ inline constexpr char kFirstLayerExtension[] = "tif";  // of the format's first 
 // Deletes the files that are named like layer files but are not the scene's.
 void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder);
 
+// What the images of the scene's layers take in memory, or will take once they are loaded.
+qint64 LayerBytes(const SceneData& scene);
+
 // Gives every layer its images. A file that is missing, damaged or of the wrong size is reported and made up for, so
-// false means that memory ran out.
+// false means that the layers do not fit in memory.
 [[nodiscard]] bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension);
