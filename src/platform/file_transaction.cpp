@@ -10,13 +10,12 @@
 
 #include <QFileInfo>
 
+#include "platform/durable_write.h"
+
 namespace {
 
 const QString kStagingFolder = ".velmaris-saving";
 const QString kCommittedFolder = ".velmaris-saved";
-
-constexpr mode_t kAnyAccess = 0777;
-constexpr mode_t kReadAndWrite = 0666;
 
 QByteArray NativePath(const QDir& folder, const QString& name) {
     return QFile::encodeName(folder.filePath(name));
@@ -26,52 +25,6 @@ QByteArray NativePath(const QDir& folder, const QString& name) {
 bool IsRealFolder(const QString& path) {
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
-}
-
-// Some file systems have no way to flush a folder, and say so.
-bool Flush(int descriptor) {
-    return fsync(descriptor) == 0 || errno == EINVAL;
-}
-
-// Opens the path, lets `use` work on it, flushes and closes it. On failure errno is that of the first step that failed.
-template <class Use>
-bool UseAndFlush(const QByteArray& path, int flags, Use use) {
-    const int descriptor = open(path, flags | O_CLOEXEC, kReadAndWrite);
-    if (descriptor < 0) return false;
-    if (use(descriptor) && Flush(descriptor)) return close(descriptor) == 0;
-    const int error = errno;
-    close(descriptor);
-    errno = error;
-    return false;
-}
-
-bool FlushFolder(const QByteArray& path) {
-    return UseAndFlush(path, O_RDONLY | O_DIRECTORY, [](int) { return true; });
-}
-
-bool WriteAll(int descriptor, QByteArrayView contents) {
-    while (!contents.empty()) {
-        const ssize_t written = write(descriptor, contents.data(), contents.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) contents = contents.sliced(written);
-    }
-    return true;
-}
-
-// Writes the file that is to take the place of `target`, with its permissions. What would stop the renaming, and a
-// file that the user has protected, are found out now, while the transaction can still be given up.
-bool WriteReplacement(const QByteArray& path, const QByteArray& target, QByteArrayView contents) {
-    struct stat old {};
-    const bool replacing = stat(target, &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) {
-        errno = EISDIR;
-        return false;
-    }
-    if (replacing && access(target, W_OK) != 0) return false;
-    return UseAndFlush(path, O_WRONLY | O_CREAT | O_EXCL, [&](int descriptor) {
-        if (replacing) fchmod(descriptor, old.st_mode & kAnyAccess);  // not every file system has permissions
-        return WriteAll(descriptor, contents);
-    });
 }
 
 }  // namespace
@@ -117,7 +70,7 @@ bool FileTransaction::Commit() {
     const QByteArray staging = NativePath(folder_, kStagingFolder);
     if (!FlushFolder(staging) || std::rename(staging, NativePath(folder_, kCommittedFolder)) != 0) return Fail();
     staging_ = false;
-    return (Flush(descriptor_) || Fail()) && MoveCommittedFiles(names_);
+    return (FlushFolder(NativePath(folder_, {})) || Fail()) && MoveCommittedFiles(names_);
 }
 
 bool FileTransaction::MoveCommittedFiles(const QStringList& names) {
@@ -125,7 +78,7 @@ bool FileTransaction::MoveCommittedFiles(const QStringList& names) {
         const QByteArray source = NativePath(folder_, kCommittedFolder + u'/' + name);
         if (std::rename(source, NativePath(folder_, name)) != 0) return Fail(name);
     }
-    if (!Flush(descriptor_)) return Fail();
+    if (!FlushFolder(NativePath(folder_, {}))) return Fail();
     rmdir(NativePath(folder_, kCommittedFolder));  // an empty one does no harm
     return true;
 }

@@ -1,10 +1,24 @@
 #include "platform/files.h"
 
+#include <cstdio>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QUuid>
 
+#include "platform/durable_write.h"
 #include "platform/memory.h"
+
+namespace {
+
+// A link is to stay a link, even one to a file that is not there yet.
+QFileInfo FileBehind(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isSymLink()) return file;
+    return QFileInfo(file.exists() ? file.canonicalFilePath() : file.symLinkTarget());
+}
+
+}  // namespace
 
 std::optional<QByteArray> ReadWholeFile(const QString& path) {
     // A pipe or a device could be read from for ever.
@@ -19,8 +33,14 @@ std::optional<QByteArray> ReadWholeFile(const QString& path) {
     return contents;
 }
 
+// QSaveFile will not do: it puts the new file in place even when its last write or its flush has failed.
 bool ReplaceFile(const QString& path, QByteArrayView contents) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents.data(), contents.size()) == contents.size() &&
-           file.commit();
+    const QFileInfo file = FileBehind(path);
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    const QByteArray target = QFile::encodeName(file.filePath());
+    const QByteArray temporary = folder + "/.velmaris-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    if (WriteReplacement(temporary, target, contents) && std::rename(temporary, target) == 0)
+        return FlushFolder(folder);
+    std::remove(temporary);
+    return false;
 }

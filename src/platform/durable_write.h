@@ -1,0 +1,16 @@
+// The steps by which files are replaced safely. Each has reached the disk when it returns true, and leaves the reason
+// in errno when it returns false. Paths are in the system's encoding.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QByteArray>
+
+inline constexpr mode_t kAnyAccess = 0777;
+
+// Creates the file `path` that is to take the place of `target`, with its permissions. What would stop the renaming,
+// and a file that the user has protected, are found out now, while the save can still be given up.
+[[nodiscard]] bool WriteReplacement(const QByteArray& path, const QByteArray& target, QByteArrayView contents);
+
+// Makes the names in a folder last.
+[[nodiscard]] bool FlushFolder(const QByteArray& path);
