@@ -1,0 +1,35 @@
+#include "support/program_state.h"
+
+#include "formats/save_maps.h"
+#include "library/paint_state.h"
+#include "paint/brush_mask.h"
+#include "paint/clone_source.h"
+#include "paint/noise_field.h"
+#include "paint/selection.h"
+#include "paint/undo.h"
+#include "platform/random.h"
+#include "platform/tablet.h"
+#include "render/frame.h"
+#include "render/last_frame.h"
+#include "scene/preferences.h"
+#include "scene/scene.h"
+
+void ResetProgramState() {
+    g_RandomState = kInitialRandomState;
+    g_Scene = {};
+    g_SceneLoaded = false;
+    g_SkipSaveOnExit = false;
+    SetPreferenceDefaults();
+    g_RenderLevel = g_StillRenderLevel;
+    g_LastFrame.Forget();
+    ResetPaintState();
+    g_CloneSource = {};
+    ForgetPaintingState();
+    g_PenSeen = false;
+    g_CloneOffsetX = g_CloneOffsetY = 0;
+    g_BrushSizeIndex = 1;
+    g_BrushMask = {};
+    g_NoiseSeed = 0;
+    ForgetUndoRing();
+    g_LastMapsDir.clear();
+}
