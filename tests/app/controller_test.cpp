@@ -115,6 +115,17 @@ TEST_F(Controller, ButtonsDoWhatTheSettingsSay) {
     EXPECT_EQ(g_Scene.rotY, 0);
     press(ControllerAction::ZoomExtents);
     EXPECT_NEAR(g_Scene.zoom, std::min(g_Scene.viewWidth, g_Scene.viewHeight) / 2.0 * 0.85, 0.01);
+
+    press(ControllerAction::ToggleThisWindow);
+    ASSERT_NE(SettingsWindow(), nullptr);
+    press(ControllerAction::ToggleSingleAxis);
+    EXPECT_TRUE(FindButton(*SettingsWindow(), "Rotate on single axis only").isChecked());
+    daemon.Press(0);
+    EXPECT_TRUE(SettingsWindow()->isMinimized());
+    daemon.Press(0);
+    EXPECT_FALSE(SettingsWindow()->isMinimized());
+    press(ControllerAction::ToggleThisWindow);
+    EXPECT_EQ(SettingsWindow(), nullptr);
 }
 
 TEST_F(Controller, IsGoneWhenItsDaemonIs) {

@@ -31,21 +31,21 @@ class DesktopTest(unittest.TestCase):
             self.environment[name] = str(self.home)
 
         screen = f"{1024 * self.scale}x{768 * self.scale}x24"
-        server = self._spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen,
+        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen,
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         ready = self.home / "window-manager-ready"
-        self._spawn("openbox", "--startup", f"touch {ready}", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.spawn("openbox", "--startup", f"touch {ready}", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.wait_for("the window manager", ready.exists)
 
-    def _spawn(self, *command, **options):
+    def spawn(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
         self.addCleanup(process.terminate)
         return process
 
     def start(self, *arguments):
         launch = (ROOT / "scripts/launch", os.environ["VELMARIS"], ROOT / "resources/starter")
-        self.program = self._spawn(*launch, *arguments)
+        self.program = self.spawn(*launch, *arguments)
 
     def quit(self):
         self.keys("alt+F4")

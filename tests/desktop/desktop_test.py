@@ -1,6 +1,9 @@
 """The real program, started as a user starts it and driven through the mouse and the keyboard."""
 
+import os
+import subprocess
 import unittest
+from pathlib import Path
 
 from PIL import Image, ImageChops, ImageFilter
 
@@ -86,6 +89,25 @@ class FirstStart(DesktopTest):
         preferences = (self.home / "velmaris/velmaris.INI").read_text().splitlines()
         self.assertIn("StartUp=1", preferences)
         self.assertIn("StillRenderLevel=4", preferences)
+
+
+class Installed(DesktopTest):
+    def test_the_installed_launcher_starts_the_program_and_keeps_the_users_own_files(self):
+        prefix = self.home / "some where"
+        subprocess.run(["cmake", "--install", Path(os.environ["VELMARIS"]).parent, "--prefix", prefix], check=True)
+        own_tips = self.home / "velmaris/tips.txt"
+        own_tips.parent.mkdir()
+        own_tips.write_text("My own tip\n")
+
+        # A library that is missing would stop the start with a message.
+        self.program = self.spawn(prefix / "bin/velmaris", "-Automation", prefix / "share/velmaris/samples/pumpkin.lwo")
+        self.wait_for_window("Bitmap Texture")
+        self.keys("Escape")
+        self.wait_for_window("Velmaris")
+        self.keys("Return")
+        self.wait_for_window("Untitled - Velmaris")
+        self.quit()
+        self.assertEqual(own_tips.read_text(), "My own tip\n")
 
 
 if __name__ == "__main__":
