@@ -240,4 +240,12 @@ TEST_F(EditorsTest, ASavedLibraryLoadsAgainAndLeavesTheDefaultsReady) {
     EXPECT_EQ(user.statusTexts.last(), "Ready");
 }
 
+TEST_F(EditorsTest, LoadingPaintsLeavesTheDefaultCurrentAlsoFromTheTexturePaintTool) {
+    RunCommand(ID_TEXTURE_PAINT_TOOL);
+    user.files = {g_PaintState.paintLibraryPath};
+    RunCommand(ID_LOAD_PAINT_FILE);
+    EXPECT_EQ(paints.current, 0);
+    EXPECT_EQ(g_PaintState.currentTool, ToolId::Brush);
+}
+
 }  // namespace

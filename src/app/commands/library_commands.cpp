@@ -15,10 +15,7 @@ namespace {
 
 template <class Record>
 void RunEditor(CVelmarisView& view, Dialog&& editor) {
-    LibraryTable<Record>& table = CurrentLibrary<Record>();
-    if (!editor.Run()) CancelEditing(table);
-    // For the mask or the images of whichever entry is current now.
-    SelectEntry<Record>(table.current);
+    if (!editor.Run()) CancelEditing(CurrentLibrary<Record>());
     emit view.LibrariesChanged();
 }
 
@@ -40,8 +37,9 @@ std::optional<QString> ChooseLibraryFile(FileRequest::Purpose purpose) {
 }
 
 void ReturnToBrushTool(CVelmarisView& view) {
-    emit view.LibrariesChanged();
+    // The old tool ends first, or its page would choose a paint of its own from the new library.
     g_PaintState.currentTool = ToolId::ForceRefresh;
+    emit view.LibrariesChanged();
     view.SelectBrushTool();
     ShowStatus("Ready");
 }
@@ -150,4 +148,10 @@ void AddLibraryFileCommands(CVelmarisView& view) {
 void AddLibraryCommands(CVelmarisView& view) {
     AddEditorCommands(view);
     AddLibraryFileCommands(view);
+
+    // The tools need the brush mask and the paint's images also while the page that is shown lists neither.
+    QObject::connect(&view, &CVelmarisView::LibrariesChanged, &view, [] {
+        SelectEntry<BrushRecord>(g_PaintState.brushes.current);
+        SelectEntry<PaintRecord>(g_PaintState.paints.current);
+    });
 }

@@ -2,8 +2,6 @@
 #include "app/control_panel.h"
 #include "app/pages/layers_page.h"
 #include "app/pages/lighting_page.h"
-#include "app/widgets/library_chooser.h"
-#include "library/paint_state.h"
 
 namespace {
 
@@ -110,10 +108,4 @@ void AddPageCommands(CVelmarisView& view) {
     AddWindowCommands(view);
     AddLayerCommands(view);
     AddLightingCommands(view);
-
-    // The tools need the brush mask and the paint's images also while the page that is shown lists neither.
-    QObject::connect(&view, &CVelmarisView::LibrariesChanged, &view, [&view] {
-        ChooseEntry<BrushRecord>(view, g_PaintState.brushes.current);
-        ChooseEntry<PaintRecord>(view, g_PaintState.paints.current);
-    });
 }
