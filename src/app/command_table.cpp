@@ -72,8 +72,7 @@ QAction* CommandTable::CreateAction(const Command& command) {
 }
 
 QAction* CommandTable::Action(int id) const {
-    const auto found = entries_.find(id);
-    return found == entries_.end() ? nullptr : found->second.action;
+    return entries_.at(id).action;
 }
 
 void CommandTable::Fill(QWidget& menuOrToolBar, const CommandItems& items) const {
@@ -82,7 +81,8 @@ void CommandTable::Fill(QWidget& menuOrToolBar, const CommandItems& items) const
             auto* separator = new QAction(&menuOrToolBar);
             separator->setSeparator(true);
             menuOrToolBar.addAction(separator);
-        } else if (QAction* action = Action(item.id)) {
+        } else {
+            QAction* action = Action(item.id);
             menuOrToolBar.addAction(item.text ? CreateAlias(*action, item.text, menuOrToolBar) : action);
         }
     }
@@ -97,9 +97,7 @@ void CommandTable::PopUp(const CommandItems& items, QPoint position, QWidget& pa
 }
 
 void CommandTable::Send(int id) {
-    const auto found = entries_.find(id);
-    if (found == entries_.end()) return;
-    const Command& command = found->second.command;
+    const Command& command = entries_.at(id).command;
     if (!command.enabled || command.enabled()) command.handler();
 }
 

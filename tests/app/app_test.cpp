@@ -15,9 +15,7 @@ AppTest::AppTest() {
 
 void AppTest::RunCommand(int id) {
     frame.Commands().UpdateStates();
-    QAction* action = frame.Commands().Action(id);
-    ASSERT_NE(action, nullptr) << "no command " << id;
-    action->trigger();
+    frame.Commands().Action(id)->trigger();
     QApplication::processEvents();
 }
 

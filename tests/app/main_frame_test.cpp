@@ -24,8 +24,8 @@ TEST_F(MainFrame, EveryCommandHasARowAndNoTwoShareAKey) {
     const QString ids = *ReadWholeFile(SourcePath("src/app/command_ids.h"));
     std::set<QKeySequence> keys;
     for (const QRegularExpressionMatch& id : QRegularExpression(R"((ID_\w+) = (\d+))").globalMatch(ids)) {
-        const QAction* action = frame.Commands().Action(id.captured(2).toInt());
-        ASSERT_NE(action, nullptr) << id.captured(1).toStdString();
+        const QAction* action = nullptr;
+        ASSERT_NO_THROW(action = frame.Commands().Action(id.captured(2).toInt())) << id.captured(1).toStdString();
         for (const QKeySequence& key : action->shortcuts()) {
             EXPECT_NE(key[0].key(), Qt::Key_unknown) << id.captured(1).toStdString();
             EXPECT_TRUE(keys.insert(key).second) << key.toString().toStdString();

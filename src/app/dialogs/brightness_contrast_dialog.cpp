@@ -62,7 +62,7 @@ CBrightnessContrastDialog::CBrightnessContrastDialog(const CDIB& layerImage, con
     previewArea_->setFixedSize(kPreviewSize.grownBy(previewArea_->contentsMargins()));
     SetBody(Row({previewArea_, Column({kStretch, "Brightness", brightnessSlider_, kStretch, "Contrast", contrastSlider_,
                                        kStretch})}));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FixSize();
 
     for (const QSlider* slider : {brightnessSlider_, contrastSlider_}) {
         connect(slider, &QSlider::valueChanged, this, &CBrightnessContrastDialog::ShowPreview);

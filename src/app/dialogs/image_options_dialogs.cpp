@@ -22,7 +22,7 @@ CLoadImageOptionsDialog::CLoadImageOptionsDialog(LoadChoice loadChoice, bool abo
     choices_->SetValue(aboveBase ? loadChoice : LoadChoice::ImageOnly);
     if (!aboveBase) AllowOnlyTheChecked(*choices_);
     SetBody(choices_->AsColumn());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FixSize();
     choices_->checkedButton()->setFocus();
 }
 
@@ -40,7 +40,7 @@ CSaveImageOptionsDialog::CSaveImageOptionsDialog(SaveOptions options, bool above
     if (!aboveBase) AllowOnlyTheChecked(*choices_);
     exportMesh_->setChecked(options.exportMesh);
     SetBody(Column({Group({}, choices_->AsColumn()), exportMesh_}));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FixSize();
     choices_->checkedButton()->setFocus();
 }
 

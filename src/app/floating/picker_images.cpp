@@ -11,10 +11,7 @@ template <class ColourAt>
 QImage Draw(int width, int height, ColourAt colourAt) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const PaintColour colour = colourAt(x, y);
-            image.setPixel(x, y, qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-        }
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, RgbOf(colourAt(x, y)));
     }
     return image;
 }

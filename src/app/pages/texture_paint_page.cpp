@@ -57,6 +57,7 @@ void CTexturePaintPanel::FollowView() {
     connect(&View(), &CVelmarisView::ToolChanged, this, [this] {
         if (!IsToolCurrent()) CloseTexturePaintView();
     });
+    // The paint in the window may be gone, and a hidden page is not refilled.
     connect(&View(), &CVelmarisView::LibrariesChanged, this, [this] {
         if (isHidden()) delete sourceWindow_;
     });

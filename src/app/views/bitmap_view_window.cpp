@@ -2,7 +2,6 @@
 
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -12,6 +11,7 @@
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/main_view.h"
 #include "app/widgets/context_menu.h"
+#include "app/widgets/scroll_room.h"
 
 namespace {
 
@@ -111,9 +111,5 @@ void BitmapViewWindow::ShareMainWindowKeys() {
 }
 
 void BitmapViewWindow::FitInto(QSize room) {
-    // Where the picture is too long one way, the scroll bar needs room the other way.
-    const QSize whole = sizeHint();
-    const QSize bars(whole.height() > room.height() ? view_->verticalScrollBar()->sizeHint().width() : 0,
-                     whole.width() > room.width() ? view_->horizontalScrollBar()->sizeHint().height() : 0);
-    resize(room.boundedTo(whole + bars));
+    resize(room.boundedTo(WithScrollBars(sizeHint(), room, *view_)));
 }

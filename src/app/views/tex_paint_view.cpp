@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include "app/artwork.h"
+#include "app/widgets/scroll_room.h"
 #include "paint/clone_source.h"
 #include "scene/dib_files.h"
 
@@ -40,11 +40,7 @@ CTexPaintFrame::CTexPaintFrame(const QString& paintName, const CDIB& sourceImage
     setFrameShape(NoFrame);
     setWidget(new CTexPaintView(sourceImage));
 
-    // Where the picture is too long one way, the scroll bar needs room the other way.
-    const QSize picture = widget()->size();
-    const QSize bars(picture.height() > kOpeningSize.height() ? verticalScrollBar()->sizeHint().width() : 0,
-                     picture.width() > kOpeningSize.width() ? horizontalScrollBar()->sizeHint().height() : 0);
-    setMaximumSize(picture + bars);
+    setMaximumSize(WithScrollBars(widget()->size(), kOpeningSize, *this));
     resize(kOpeningSize);
     move(0, 0);
 }

@@ -28,7 +28,6 @@ constexpr ListKind kListKind<PaintRecord> = {ID_EDIT_PAINT, ID_PAINT_CHANGED, kP
 constexpr int kCaptionGap = 2;
 
 void EnableWith(const QAction* command, QWidget& button) {
-    if (!command) return;
     button.setEnabled(command->isEnabled());
     QObject::connect(command, &QAction::enabledChanged, &button, &QWidget::setEnabled);
 }

@@ -32,5 +32,5 @@ void Swatch::paintEvent(QPaintEvent*) {
     }
     const int edge = isCheckable() ? kRingRoom : 0;
     fill(edge, palette().dark());
-    fill(edge + 1, QColor(RedOf(colour_), GreenOf(colour_), BlueOf(colour_)));
+    fill(edge + 1, QColor(RgbOf(colour_)));
 }
