@@ -134,6 +134,7 @@ std::vector<Record> ListLibraryFile(const QString& path) {
     std::ranges::sort(numbers);
 
     std::vector<Record> entries;
+    entries.reserve(numbers.size());
     for (const int number : numbers) entries.push_back(ReadEntry<Record>(file, number));
     return entries;
 }

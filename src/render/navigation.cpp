@@ -92,7 +92,8 @@ void MoveByController(ViewBlock& view, ControllerMotion motion, const Controller
     const auto [pushX, pushY, pushZ, twistX, twistY, twistZ] = prefs.singleAxis ? StrongestAxisOnly(motion) : motion;
 
     TurnView(view, -twistX / divisor, -twistY / divisor, -twistZ / divisor);
-    view.panX += static_cast<float>(pushX / divisor);
-    view.panY -= static_cast<float>(pushY / divisor);
+    const QPoint wholeUnits(pushX / divisor, pushY / divisor);
+    view.panX += static_cast<float>(wholeUnits.x());
+    view.panY -= static_cast<float>(wholeUnits.y());
     SetZoom(view, view.zoom * ZoomFactor(pushZ / static_cast<float>(divisor), kPushToDoubleZoom));
 }

@@ -155,7 +155,7 @@ ColourField* CColourPicker::Field(const QString& name, Qt::Orientations axes, st
 }
 
 void CColourPicker::AddLevel(QGridLayout& grid, const QString& name, const QImage& ramp, Swatch* swatch,
-                             std::function<int()> read, std::function<void(int)> write) {
+                             std::function<int()> read, const std::function<void(int)>& write) {
     ColourField* bar = Field(name, Qt::Horizontal, [write](QPoint value) { write(value.x()); });
     bar->SetPicture(ramp);
     QLineEdit* box = NumberBox();

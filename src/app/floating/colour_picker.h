@@ -43,7 +43,7 @@ private:
     Swatch* ColourSwatch(const QString& name, bool foreground);
     ColourField* Field(const QString& name, Qt::Orientations axes, std::function<void(QPoint)> pick);
     void AddLevel(QGridLayout& grid, const QString& name, const QImage& ramp, Swatch* swatch, std::function<int()> read,
-                  std::function<void(int)> write);
+                  const std::function<void(int)>& write);
     void AddMenuCommands();
 
     // The colour whose swatch is chosen, without strength.
