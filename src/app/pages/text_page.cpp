@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 
+#include "app/command_ids.h"
 #include "app/dialogs/dialog.h"
 #include "app/views/main_view.h"
 #include "app/widgets/layouts.h"
@@ -43,6 +44,8 @@ void CTextPanel::DescribeFont() {
 
 void CTextPanel::Create() {
     if (!CreateTextFloater(text_->text(), textFont_)) return;
-    View().SelectSelectionTool();
-    View().PostWarning(kPlaceTextWarning, WarningKind::Info);
+    g_Scene.warningMessageId = kPlaceTextWarning;
+    g_Scene.warningKind = WarningKind::Info;
+    View().Commands().Send(ID_SELECTION_TOOL);
+    View().Commands().Send(ID_WARNING_PENDING);
 }
