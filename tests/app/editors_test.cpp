@@ -116,7 +116,7 @@ TEST_F(EditorsTest, ANewBrushTakesItsSettingsAndIsReadyToPaint) {
 TEST_F(EditorsTest, ABitmapHeadComesFromAFileAndCanBeInverted) {
     CDIB picture;
     ASSERT_TRUE(picture.Create8Grey(32, 32));
-    *picture.Texel(3, 1) = 55;
+    *picture.Texel(3, 30) = 55;  // in the second row from the top
     ASSERT_TRUE(SaveDibAsImage(picture, TempPath("head.bmp")));
     ASSERT_TRUE(picture.Create8Grey(64, 64));
     ASSERT_TRUE(SaveDibAsImage(picture, TempPath("large.bmp")));

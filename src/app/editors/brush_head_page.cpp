@@ -68,8 +68,9 @@ void CApp_Settings2::ChooseBitmap() {
          .defaultExtension = "bmp"});
     CDIB image;
     if (!path || !image.LoadBrushBmp(ReadWholeFile(*path).value_or(QByteArray()))) return;
+    // The head has its top row first, the image its bottom row.
     for (int row = 0; row < kBrushHeadSide; ++row) {
-        std::copy_n(image.Row(row), kBrushHeadSide, &shown_.BrushHead[row * kBrushHeadSide]);
+        std::copy_n(image.Row(image.height() - 1 - row), kBrushHeadSide, &shown_.BrushHead[row * kBrushHeadSide]);
     }
     headEdited_ = true;
     RenderHeadPreview();
