@@ -30,7 +30,7 @@ struct LayerFile {
     // A base layer is opaque; any other hides nothing.
     std::uint8_t NeutralValue() const {
         if (!isAlpha) return MapInfo(type).neutralValue;
-        return layer == kBaseLayer ? 255 : 0;
+        return layer == kBaseLayer ? kOpaque : 0;
     }
 
     auto& ImageIn(auto& scene) const {
