@@ -1,5 +1,6 @@
 #include "app/help/help_window.h"
 
+#include <QImage>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -14,6 +15,7 @@ constexpr QSize kInitialSize(880, 640);
 constexpr int kPageMargin = 20;
 constexpr int kSpaceAboveHeading = 18;
 constexpr int kCellPadding = 4;
+constexpr int kPictureWidth = 800;
 
 // Markdown brings no spacing of its own.
 void SpaceOut(QTextDocument& document) {
@@ -35,8 +37,24 @@ void SpaceOut(QTextDocument& document) {
     }
 }
 
+// Markdown cannot size a picture, and one that is wider than the window would make the page scroll sideways.
+class GuideBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource) return resource;
+        const qreal scale = devicePixelRatioF();
+        QImage picture = QImage::fromData(resource.toByteArray())
+                             .scaledToWidth(qRound(kPictureWidth * scale), Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+};
+
 QTextBrowser* CreateGuide(QWidget& frame) {
-    auto* guide = new QTextBrowser(&frame);
+    auto* guide = new GuideBrowser(&frame);
     guide->setObjectName(kWindowName);
     guide->setWindowFlag(Qt::Window);
     guide->setWindowTitle("Velmaris Help");
