@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QWhatsThis>
 
 #include "app/app_test.h"
 #include "app/help/splash_window.h"
@@ -96,4 +97,11 @@ TEST_F(Help, AKeyDismissesTheSplashAndStillDoesItsWork) {
     QTest::keyClick(&view, Qt::Key_B);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(view.Panel().IsPageShown(PageId::BrushPaint));
+}
+
+TEST_F(Help, ADialogOpenedWhileAskingWhatsThisLeavesNoWaitCursorBehind) {
+    RunCommand(ID_CONTEXT_HELP);
+    OnNextDialog([](QDialog&) { QWhatsThis::leaveWhatsThisMode(); });
+    RunCommand(ID_APP_ABOUT);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

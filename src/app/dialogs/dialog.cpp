@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPointer>
+#include <QWhatsThis>
 
 #include "app/main_frame.h"
 #include "app/widgets/layouts.h"
@@ -19,6 +20,8 @@ QWidget* DialogParent() {
 }
 
 int RunModal(QDialog& dialog) {
+    // That mode has a cursor of its own, which must not be taken for a wait.
+    QWhatsThis::leaveWhatsThisMode();
     int waits = 0;
     for (; QApplication::overrideCursor(); ++waits) QApplication::restoreOverrideCursor();
     const int result = dialog.exec();
