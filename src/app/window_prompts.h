@@ -8,7 +8,7 @@
 class CNormalsProgressDialog;
 
 // Installed while it lives.
-class WindowPrompts final : public Prompts {
+class WindowPrompts : public Prompts {
 public:
     WindowPrompts();
     ~WindowPrompts() override;
