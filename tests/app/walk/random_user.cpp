@@ -14,6 +14,8 @@
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabletEvent>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -33,7 +35,7 @@ Q_LOGGING_CATEGORY(WalkLog, "walk", QtWarningMsg)
 
 // Keeps the steps quick.
 constexpr int kLargestMapSide = 48;
-constexpr int kLongestMove = 30;
+constexpr QRect kReach(-30, -30, 61, 61);  // of one move of the pointer
 
 // In the order in which they were made, as the application lists its windows by address.
 std::vector<QWidget*> OpenWindows(QWidget& frame) {
@@ -128,10 +130,10 @@ void RandomUser::Step() {
 void RandomUser::UseWindows() {
     if (dice_.OneIn(g_SceneLoaded ? 300 : 5)) return frame_.Commands().Send(ID_FILE_OPEN);
     // Among so many commands the tools would come up too seldom for much to be painted.
-    if (dice_.OneIn(12)) {
-        return frame_.Commands().Send(
-            dice_.Pick({ID_BRUSH_TOOL, ID_FILL_TOOL, ID_LINE_TOOL, ID_TEXTURE_PAINT_TOOL, ID_TEXT_TOOL,
-                        ID_SELECTION_TOOL, ID_ERASER_TOOL, ID_LAYERS_WINDOW, ID_EDIT_UNDO, ID_EDIT_PASTE}));
+    if (dice_.OneIn(10)) {
+        return frame_.Commands().Send(dice_.Pick({ID_BRUSH_TOOL, ID_FILL_TOOL, ID_LINE_TOOL, ID_TEXTURE_PAINT_TOOL,
+                                                  ID_TEXT_TOOL, ID_SELECTION_TOOL, ID_ERASER_TOOL, ID_LAYERS_WINDOW,
+                                                  ID_NEW_LAYER, ID_EDIT_UNDO, ID_EDIT_COPY, ID_EDIT_PASTE}));
     }
 
     if (dice_.OneIn(40)) return OpenLayerView();
@@ -146,7 +148,7 @@ void RandomUser::UseWindows() {
     if (percent < 10) return PressKey(window);
     if (percent < 20 || !qobject_cast<QMainWindow*>(&window)) return UseControl(window);
     if (percent < 45) return RunCommand(window);
-    if (percent < 75 && &window == &frame_) return UseControl(frame_.Panel());
+    if (percent < 75 && &window == &frame_) return UseControl(*frame_.Panel().findChild<QStackedWidget*>());
     Stroke(window);
 }
 
@@ -193,6 +195,8 @@ void RandomUser::Stroke(QWidget& window) {
     QWidget* canvas = flat ? flat->View().viewport() : &frame_.View();
     if (canvas->size().isEmpty()) return;
 
+    if (dice_.OneIn(5)) return PenStroke(*canvas);
+
     qCDebug(WalkLog) << "stroke";
     // Half way between two points, as the middle is where the object is.
     const QPoint start = dice_.PointIn(canvas->rect()) / 2;
@@ -200,6 +204,26 @@ void RandomUser::Stroke(QWidget& window) {
         if (window && dice_.OneIn(20)) RunCommand(*window);
         if (window && dice_.OneIn(20)) PressKey(*window);
     });
+}
+
+void RandomUser::PenStroke(QWidget& canvas) {
+    qCDebug(WalkLog) << "pen stroke";
+    const auto end = dice_.OneIn(4) ? QPointingDevice::PointerType::Eraser : QPointingDevice::PointerType::Pen;
+    const QPointingDevice pen("Pen", 1, QInputDevice::DeviceType::Stylus, end, QInputDevice::Capability::Pressure, 1,
+                              1);
+    const Qt::KeyboardModifiers modifiers = Modifiers();
+    const QPointer target = &canvas;
+    QPoint point = dice_.PointIn(canvas.rect());
+    for (const QEvent::Type type :
+         {QEvent::TabletPress, QEvent::TabletMove, QEvent::TabletMove, QEvent::TabletRelease}) {
+        if (!target) return;
+        const double pressure = dice_.Between(0, 4) / 4.0;
+        QTabletEvent event(type, &pen, point, canvas.mapToGlobal(point), pressure, 0, 0, 0, 0, 0, modifiers,
+                           type == QEvent::TabletMove ? Qt::NoButton : Qt::LeftButton,
+                           type == QEvent::TabletRelease ? Qt::NoButton : Qt::LeftButton);
+        QApplication::sendEvent(&canvas, &event);
+        point += dice_.PointIn(kReach);
+    }
 }
 
 void RandomUser::UseControl(QWidget& window) {
@@ -258,9 +282,8 @@ void RandomUser::Drag(QWidget& widget, QPoint start, int moves, const std::funct
     pointer_ = Clamped(widget.mapTo(widget.window(), start), pressedWindow_->size());
     QTest::mousePress(pressedWindow_, pressedButton_, Modifiers(), pointer_);
 
-    const QRect reach(QPoint(-kLongestMove, -kLongestMove), QPoint(kLongestMove, kLongestMove));
     for (; moves > 0 && pressedWindow_; --moves) {
-        pointer_ = Clamped(pointer_ + dice_.PointIn(reach), pressedWindow_->size());
+        pointer_ = Clamped(pointer_ + dice_.PointIn(kReach), pressedWindow_->size());
         QTest::mouseMove(pressedWindow_, pointer_);
         if (meanwhile) meanwhile();
     }

@@ -32,6 +32,7 @@ private:
     void OpenLayerView();
     void RunCommand(QWidget& window);
     void Stroke(QWidget& window);
+    void PenStroke(QWidget& canvas);
     void UseControl(QWidget& window);
     void Type(QWidget& control);
     void PressKey(QWidget& window);

@@ -1,5 +1,7 @@
 // A random walk through the windows. VELMARIS_WALK_SEED and VELMARIS_WALK_STEPS choose another or a longer one, and
 // QT_LOGGING_RULES=walk.debug=true lists its steps.
+#include <filesystem>
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QWhatsThis>
@@ -9,6 +11,7 @@
 #include "app/scene_files.h"
 #include "app/walk/random_user.h"
 #include "formats/project.h"
+#include "library/preferences_file.h"
 #include "platform/files.h"
 #include "support/project_files.h"
 #include "support/test_pictures.h"
@@ -59,6 +62,10 @@ protected:
                 WriteFile(seed.fileName(), ReadWholeFile(seed.filePath()).value());
             }
         }
+        WriteFile("pumpkin.lwo", ReadWholeFile(SourcePath("samples/pumpkin.lwo")).value());
+        std::filesystem::copy(SourcePath("resources/starter").toStdString(), TempPath({}).toStdString(),
+                              std::filesystem::copy_options::recursive);
+        LoadPreferences();
         EXPECT_TRUE(MakePicture(TestColour).save(TempPath("picture.bmp")));
         LoadSquareScene(24, 17);
         EXPECT_TRUE(SaveProject(TempPath("square.vlm"), {}));
