@@ -1,6 +1,7 @@
 #include "app/control_panel.h"
 
 #include <QGridLayout>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -15,6 +16,19 @@ constexpr int kButtonIconSide = 24;
 constexpr int kGap = 2;
 // Wide enough for every page, so that the 3D view keeps its size when the page changes.
 constexpr int kWidthInCharacters = 35;
+
+// With a dark palette, a checked button looks much like the others.
+class PanelButton : public QToolButton {
+    void paintEvent(QPaintEvent* event) override {
+        QToolButton::paintEvent(event);
+        if (!isChecked()) return;
+        constexpr qreal kLineWidth = 2;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().highlight(), kLineWidth));
+        painter.drawRoundedRect(QRectF(rect()) - (QMarginsF() + kLineWidth / 2), kLineWidth, kLineWidth);
+    }
+};
 
 }  // namespace
 
@@ -42,7 +56,7 @@ QLayout* ControlPanel::CreateButtons(std::initializer_list<int> commands) const 
     auto* grid = new QGridLayout;
     int place = 0;
     for (const int command : commands) {
-        auto* button = new QToolButton;
+        auto* button = new PanelButton;
         button->setDefaultAction(view_.Commands().Action(command));
         button->setIconSize({kButtonIconSide, kButtonIconSide});
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
