@@ -4,6 +4,8 @@
 #include <concepts>
 #include <type_traits>
 
+#include <QRegularExpression>
+
 #include "library/paint_state.h"
 #include "library/profile_keys.h"
 #include "platform/prompts.h"
@@ -85,10 +87,13 @@ QString SectionName(int number) {
     return QString("%1_%2").arg(kLibraryWords<Record>.singular).arg(number);
 }
 
-// Negative when the file gives none.
+// Negative when the file gives none, or gives something other than a whole number: such a file is not read, so that
+// the count that the exit save writes cannot hide the entries that the file holds.
 template <class Record>
 int ReadCount(const Profile& file) {
-    return file.ReadInt(kGeneralSection, CountKey<Record>(), -1);
+    static const QRegularExpression number(R"(\A[-+]?[0-9]+\z)");
+    const QString count = file.ReadString(kGeneralSection, CountKey<Record>());
+    return number.match(count).hasMatch() ? ParseInteger(count) : -1;
 }
 
 template <class Record>
@@ -113,12 +118,12 @@ bool ReadLibrary(LibraryTable<Record>& table, const QString& path) {
 
 template <class Record>
 bool WriteLibrary(const LibraryTable<Record>& table, const QString& path) {
-    return table.Count() > 1 && UpdateProfile(path, [&](Profile& file) {
-               file.WriteInt(kGeneralSection, CountKey<Record>(), table.Count() - 1);
-               for (int number = 1; number < table.Count(); ++number) {
-                   VisitKeys(KeyWriter{file, SectionName<Record>(number)}, table[number]);
-               }
-           });
+    return UpdateProfile(path, [&](Profile& file) {
+        file.WriteInt(kGeneralSection, CountKey<Record>(), table.Count() - 1);
+        for (int number = 1; number < table.Count(); ++number) {
+            VisitKeys(KeyWriter{file, SectionName<Record>(number)}, table[number]);
+        }
+    });
 }
 
 template <class Record>

@@ -8,12 +8,13 @@
 
 #include "library/library_table.h"
 
-// Appends the file's entries until the table is full. False, with nothing changed, when the file gives no count.
+// Appends the file's entries until the table is full. False, with nothing changed, when the file gives no count or one
+// that is not a number.
 template <class Record>
 [[nodiscard]] bool ReadLibrary(LibraryTable<Record>& table, const QString& path);
 
-// Writes every entry but entry 0, and leaves whatever else the file holds. False, with the file as it was, when there
-// is no such entry or the file cannot be written.
+// Writes every entry but entry 0, and leaves whatever else the file holds. A table of entry 0 alone is written with a
+// count of 0. False, with the file as it was, when the file cannot be written.
 template <class Record>
 [[nodiscard]] bool WriteLibrary(const LibraryTable<Record>& table, const QString& path);
 

@@ -60,6 +60,9 @@ struct PaintState : ResettableSettings {
     LibraryTable<PaintRecord> paints;
     QString brushLibraryPath;
     QString paintLibraryPath;  // relative image paths of bitmap paints start from its folder
+    // The file was there at start-up but could not be read. The exit save keeps it before it writes the table.
+    bool brushLibraryUnread = false;
+    bool paintLibraryUnread = false;
 
     bool fullColourPicker = false;
     std::array<PaintColour, kCustomColourCount> customColours{};

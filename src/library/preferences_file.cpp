@@ -1,6 +1,7 @@
 #include "library/preferences_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,22 +69,47 @@ void WritePreferences(Profile& file) {
     }
 }
 
-// Returns the file's path, whether or not it could be read.
-template <class Record>
-QString LoadStartUpLibrary(LibraryTable<Record>& table) {
-    const QString name = QString("%1.Dat").arg(kLibraryWords<Record>.plural);
-    const QString expected = QDir::current().filePath(name);
-    QString path = FindFile(expected).value_or(expected);
-    if (!ReadLibrary(table, path)) {
-        TellUser(QString("There was a problem opening %1, please make sure it is located in: %2").arg(name, path));
-    }
-    return path;
+// Also a link that leads nowhere.
+bool Exists(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
 }
 
-// A table with only its built-in entry has nothing to write, which is no failure here.
+// Sets `path` to the file's path, whether or not it could be read.
 template <class Record>
-void SaveStartUpLibrary(const LibraryTable<Record>& table, const QString& path) {
-    if (table.Count() > 1 && !WriteLibrary(table, path)) ReportWriteProblem(path);
+void LoadStartUpLibrary(LibraryTable<Record>& table, QString& path, bool& unread) {
+    const QString name = QString("%1.Dat").arg(kLibraryWords<Record>.plural);
+    const QString expected = QDir::current().filePath(name);
+    path = FindFile(expected).value_or(expected);
+    if (ReadLibrary(table, path)) return;
+    unread = Exists(path);
+    TellUser(QString("There was a problem opening %1, please make sure it is located in: %2").arg(name, path));
+}
+
+// A name beside `path` that nothing has yet.
+QString UnusedNameBeside(const QString& path) {
+    const QString kept = path + ".unread";
+    QString name = kept;
+    for (int number = 2; Exists(name); ++number) name = kept + QString::number(number);
+    return name;
+}
+
+// Before the table takes its place, a file that could not be read is kept: the user may have put much work into it,
+// and may yet mend it.
+template <class Record>
+void SaveStartUpLibrary(const LibraryTable<Record>& table, const QString& path, bool& unread) {
+    std::optional<QString> kept;
+    if (unread && Exists(path)) {
+        kept = UnusedNameBeside(path);
+        if (!QFile::rename(path, *kept)) return ReportWriteProblem(path);
+    }
+    unread = false;
+    const bool written = WriteLibrary(table, path);
+    if (kept) {
+        TellUser(QString("%1 could not be read when Velmaris started. It has been kept as %2.")
+                     .arg(QFileInfo(path).fileName(), *kept));
+    }
+    if (!written) ReportWriteProblem(path);
 }
 
 }  // namespace
@@ -102,13 +128,15 @@ void LoadPreferences() {
     ReadMapPaths(file);
 
     ResetPaintState();
-    g_PaintState.brushLibraryPath = LoadStartUpLibrary(g_PaintState.brushes);
-    g_PaintState.paintLibraryPath = LoadStartUpLibrary(g_PaintState.paints);
+    PaintState& state = g_PaintState;
+    LoadStartUpLibrary(state.brushes, state.brushLibraryPath, state.brushLibraryUnread);
+    LoadStartUpLibrary(state.paints, state.paintLibraryPath, state.paintLibraryUnread);
 }
 
 void SavePreferences() {
     if (g_SkipSaveOnExit) return;
     if (!UpdatePreferencesFile(WritePreferences)) ReportWriteProblem(PreferencesPath());
-    SaveStartUpLibrary(g_PaintState.brushes, g_PaintState.brushLibraryPath);
-    SaveStartUpLibrary(g_PaintState.paints, g_PaintState.paintLibraryPath);
+    PaintState& state = g_PaintState;
+    SaveStartUpLibrary(state.brushes, state.brushLibraryPath, state.brushLibraryUnread);
+    SaveStartUpLibrary(state.paints, state.paintLibraryPath, state.paintLibraryUnread);
 }

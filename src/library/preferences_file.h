@@ -17,5 +17,6 @@ QString PreferencesPath();
 // directory. Problems are reported and do not stop it.
 void LoadPreferences();
 
-// Writes all three files, unless g_SkipSaveOnExit is set. Reports each one that cannot be written.
+// Writes all three files, unless g_SkipSaveOnExit is set. Reports each one that cannot be written. A library file that
+// was there at start-up but could not be read is first kept under another name, which the user is told.
 void SavePreferences();

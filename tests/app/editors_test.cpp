@@ -10,6 +10,7 @@
 #include "library/library_files.h"
 #include "paint/brush_mask.h"
 #include "paint/library_selection.h"
+#include "platform/profile.h"
 #include "scene/dib_files.h"
 #include "support/project_files.h"
 
@@ -231,7 +232,8 @@ TEST_F(EditorsTest, ASavedLibraryLoadsAgainAndLeavesTheDefaultsReady) {
 
     brushes = {};
     RunCommand(ID_SAVE_BRUSH_FILE);
-    EXPECT_THAT(user.messages, ElementsAre("Problem writing " + TempPath("empty.dat")));
+    EXPECT_EQ(ReadProfile(TempPath("empty.dat")).ReadInt("General", "BrushCount", -1), 0);
+    EXPECT_THAT(user.messages, ElementsAre());
 
     RunCommand(ID_LOAD_BRUSH_FILE);
     EXPECT_EQ(brushes.entries, saved);

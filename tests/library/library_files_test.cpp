@@ -91,8 +91,10 @@ TEST_F(LibraryFiles, AbsentKeysTakeTheirDefaultsAndTheTableStopsAt100) {
 
 TEST_F(LibraryFiles, NeedsACountOfZeroOrMore) {
     EXPECT_FALSE(ReadBrushLibrary("missing.dat"));
-    EXPECT_FALSE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nPaintCount=1")));
-    EXPECT_FALSE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nBrushCount=-3")));
+    for (const char* count : {"PaintCount=1", "BrushCount=-3", "BrushCount=l4", "BrushCount=14 brushes"}) {
+        EXPECT_FALSE(ReadBrushLibrary(WriteFile("a.dat", QByteArray("[General]\n") + count + "\n[Brush_1]\n")))
+            << count;
+    }
     EXPECT_TRUE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nBrushCount=0")));
     EXPECT_EQ(g_PaintState.brushCount(), 1);
 }
@@ -100,8 +102,10 @@ TEST_F(LibraryFiles, NeedsACountOfZeroOrMore) {
 TEST_F(LibraryFiles, WritingLeavesWhatItDoesNotWrite) {
     const QByteArray old = "[General]\nPaintCount=2\n[Paint_1]\nMine=1\nX Tiling=4\n[Paint_2]\nName=Old\n";
     const QString path = WriteFile("paints.dat", old);
-    EXPECT_FALSE(WritePaintLibrary(path));
-    EXPECT_EQ(ReadWholeFile(path), old);
+    ASSERT_TRUE(WritePaintLibrary(path));
+    EXPECT_EQ(ReadWholeFile(path), QByteArray(old).replace("PaintCount=2", "PaintCount=0"));
+    ASSERT_TRUE(ReadPaintLibrary(path));
+    EXPECT_EQ(g_PaintState.paintCount(), 1);
 
     g_PaintState.paints.entries.push_back({.Name = "New", .XTiling = 9});
     ASSERT_TRUE(WritePaintLibrary(path));

@@ -83,6 +83,46 @@ TEST_F(PreferencesFile, MissingLibraryIsReportedAndWrittenAnewInTheStartUpFolder
                             TempPath("Brushes.Dat")));
 }
 
+TEST_F(PreferencesFile, ALibraryThatCouldNotBeReadIsKeptBeforeTheExitSave) {
+    const QByteArray brushes = "[General]\nBrushCount=l4\n[Brush_1]\nName=Mine\n";
+    const QByteArray paints = "[Paint_1]\nName=Mine\n";
+    WriteFile("Brushes.Dat", brushes);
+    WriteFile("Brushes.Dat.unread", "kept the time before");
+    WriteFile("paints.dat", paints);
+    LoadPreferences();
+    EXPECT_EQ(g_PaintState.brushCount(), 1);
+    g_PaintState.brushes.entries.push_back({.Name = "New"});
+    user.messages.clear();
+
+    SavePreferences();
+    EXPECT_EQ(ReadWholeFile("Brushes.Dat.unread"), "kept the time before");
+    EXPECT_EQ(ReadWholeFile("Brushes.Dat.unread2"), brushes);
+    EXPECT_EQ(ReadWholeFile("paints.dat.unread"), paints);
+    EXPECT_THAT(user.messages, ElementsAre("Brushes.Dat could not be read when Velmaris started. It has been kept as " +
+                                               TempPath("Brushes.Dat.unread2") + ".",
+                                           "paints.dat could not be read when Velmaris started. It has been kept as " +
+                                               TempPath("paints.dat.unread") + "."));
+
+    // What the session had is there at the next start, and nothing is kept again.
+    user.messages.clear();
+    LoadPreferences();
+    SavePreferences();
+    EXPECT_EQ(g_PaintState.brushes[1].Name, "New");
+    EXPECT_EQ(g_PaintState.paintCount(), 1);
+    EXPECT_THAT(user.messages, ElementsAre());
+    EXPECT_FALSE(QFileInfo::exists("paints.dat.unread2"));
+}
+
+TEST_F(PreferencesFile, ALibraryEmptiedByTheUserStaysEmpty) {
+    LoadPreferences();
+    ASSERT_EQ(g_PaintState.brushCount(), 2);
+    g_PaintState.brushes.Remove(1);
+    SavePreferences();
+    LoadPreferences();
+    EXPECT_EQ(g_PaintState.brushCount(), 1);
+    EXPECT_THAT(user.messages, ElementsAre());
+}
+
 TEST_F(PreferencesFile, FailedWritesAreReportedUnlessSavingIsSkipped) {
     LoadPreferences();
     ASSERT_TRUE(QFile::remove("Brushes.Dat") && QDir().mkdir("Brushes.Dat") && QDir().mkpath(PreferencesPath()));
