@@ -5,6 +5,7 @@
 
 #include "formats/map_placement.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -61,6 +62,40 @@ bool GenerateColourMap(MaterialRecord& material, QSize size) {
     return AddBaseLayer(material, MapType::Colour);
 }
 
+// While the imaging library stretches a map, the map and the result are each a picture of up to 3 bytes a texel and
+// an image of the library's of 8: four channels of 16 bits.
+constexpr qint64 kStretchBytesPerTexel = 3 + 8;
+
+qint64 ImageBytes(QSize size, int bitsPerPixel) {
+    return qint64{CDIB::StrideFor(size.width(), bitsPerPixel)} * size.height();
+}
+
+// What BuildStacks takes for the material's stacks, and what it needs besides for a moment to place the largest map.
+qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated) {
+    const qint64 texels = qint64{layout.size.width()} * layout.size.height();
+    qint64 stacks = 0;
+    qint64 placing = 0;
+    for (const MapType type : kMapImageOrder) {
+        const MapSlot& slot = material.Slot(type);
+        const bool hasBase = slot.mapLoaded() || (generated && type == MapType::Colour);
+        const qint64 image = ImageBytes(layout.size, MapInfo(type).bitsPerPixel);
+        stacks += hasBase ? 2 * image + ImageBytes(layout.size, 8) : image;
+        if (slot.mapLoaded() && layout.placements[type] == MapPlacement::Scale &&
+            slot.mapImage.Bounds().size() != layout.size) {
+            const qint64 mapTexels = qint64{slot.mapImage.width()} * slot.mapImage.height();
+            placing = std::max(placing, (mapTexels + texels) * kStretchBytesPerTexel);
+        }
+    }
+    return stacks + placing;
+}
+
+// The system promises memory that it may not have, and ends the process when it is used.
+bool Fits(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated = false) {
+    if (!ExceedsAvailableMemory(StackBytes(material, layout, generated))) return true;
+    ReportOutOfMemory();
+    return false;
+}
+
 void DiscardImages(MaterialRecord& material) {
     material.paintable = false;
     material.layers = {};
@@ -79,12 +114,12 @@ public:
         for (const MapType type : kMapSlotOrder) differs |= GrowToMapSize(material.Slot(type), size);
 
         if (size.isNull()) return ProduceWithoutMaps(material);
-        if (!differs) return Reported(BuildStacks(material, {.size = size}));
+        if (!differs) return Build(material, {.size = size});
 
         const auto choice = questions_.AskTexturemapSize(material, {size, lastPlacements_});
         if (!choice) return false;
         lastPlacements_ = choice->placements;
-        return Reported(BuildStacks(material, *choice));
+        return Build(material, *choice);
     }
 
 private:
@@ -93,11 +128,16 @@ private:
         return built;
     }
 
+    static bool Build(MaterialRecord& material, const TexturemapSizeChoice& layout) {
+        return Fits(material, layout) && Reported(BuildStacks(material, layout));
+    }
+
     bool ProduceWithoutMaps(MaterialRecord& material) {
         const auto choice = questions_.AskBitmapTexture(material, {.size = lastGeneratedSize_});
         if (!choice) return false;
         lastGeneratedSize_ = choice->size;
-        return !choice->generate || Reported(GenerateColourMap(material, choice->size));
+        if (!choice->generate) return true;
+        return Fits(material, {.size = choice->size}, true) && Reported(GenerateColourMap(material, choice->size));
     }
 
     LayerQuestions& questions_;

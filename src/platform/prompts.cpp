@@ -48,7 +48,7 @@ void ShowStatus(const QString& text) {
 }
 
 void ReportOutOfMemory() {
-    TellUser("Not enough memory to complete this action.  Try increasing virtual memory settings.");
+    TellUser(kOutOfMemoryText);
 }
 
 WaitCursor::WaitCursor() {

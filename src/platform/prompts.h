@@ -56,6 +56,8 @@ std::optional<QString> ChooseFile(const FileRequest& request);
 void ShowStatus(const QString& text);
 
 // What every operation says when it cannot get memory for an image.
+inline constexpr char kOutOfMemoryText[] =
+    "Not enough memory to complete this action.  Try increasing virtual memory settings.";
 void ReportOutOfMemory();
 
 // Shows the wait cursor while it lives.

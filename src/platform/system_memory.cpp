@@ -1,20 +1,151 @@
 #include "platform/system_memory.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+constexpr std::int64_t kKilobyte = 1024;
+constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
+
+MemoryGauge& Gauge() {
+    static MemoryGauge gauge;
+    return gauge;
+}
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// The number after "name" and a colon or blanks at the start of a line; nothing without such a line.
+std::optional<std::int64_t> NamedFigure(const QString& text, const QString& name) {
+    const QRegularExpression line("^" + QRegularExpression::escape(name) + ":?\\s+(\\d+)",
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(text);
+    return match.hasMatch() ? std::optional(match.captured(1).toLongLong()) : std::nullopt;
+}
+
+// A file of one number; nothing for "max" or a missing file.
+std::optional<std::int64_t> FileFigure(const QString& path) {
+    bool isNumber = false;
+    const std::int64_t figure = ReadText(path).trimmed().toLongLong(&isNumber);
+    return isNumber ? std::optional(figure) : std::nullopt;
+}
+
+// The two versions of control groups name their files differently.
+struct GroupFiles {
+    const char* limit;
+    const char* usage;
+    const char* fileCache;  // the part of the usage that can be taken back, in memory.stat
+};
+constexpr GroupFiles kFirstVersion{"memory.limit_in_bytes", "memory.usage_in_bytes", "total_inactive_file"};
+constexpr GroupFiles kSecondVersion{"memory.max", "memory.current", "inactive_file"};
+
+struct MemoryHierarchy {
+    QString mountPoint;
+    QString group;  // the folder of the process's group, in or at the mount point
+    const GroupFiles* files = nullptr;
+};
+
+// The group of the memory controller, from lines "number:controllers:path". A hierarchy of the first version that has
+// the controller wins over the unified one, which then cannot have it.
+std::optional<std::pair<QString, const GroupFiles*>> ProcessGroup(const QString& root) {
+    std::optional<std::pair<QString, const GroupFiles*>> group;
+    for (const QString& line : ReadText(root + "proc/self/cgroup").split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u':');
+        if (fields.size() < 3) continue;
+        const QString path = fields.mid(2).join(u':');
+        if (fields[1].split(u',').contains("memory")) return std::pair(path, &kFirstVersion);
+        if (fields[0] == "0" && fields[1].isEmpty()) group = std::pair(path, &kSecondVersion);
+    }
+    return group;
+}
+
+// Finds the mount of the group's hierarchy in lines "id parent device root mount-point options... - type source
+// super-options".
+std::optional<MemoryHierarchy> FindMemoryHierarchy(const QString& root) {
+    const auto group = ProcessGroup(root);
+    if (!group) return std::nullopt;
+    const auto& [path, files] = *group;
+    for (const QString& line : ReadText(root + "proc/self/mountinfo").split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList halves = line.split(" - ");
+        if (halves.size() != 2) continue;
+        const QStringList mount = halves[0].split(u' ');
+        const QStringList super = halves[1].split(u' ');
+        if (mount.size() < 5 || super.size() < 3) continue;
+        const bool isHierarchy = files == &kFirstVersion
+                                     ? super[0] == "cgroup" && super[2].split(u',').contains("memory")
+                                     : super[0] == "cgroup2";
+        if (!isHierarchy) continue;
+
+        const QString mountPoint = QDir::cleanPath(root + mount[4]);
+        // Where a namespace hides the path, the group at the mount point is the process's own.
+        const QString& mountRoot = mount[3];
+        const QString group =
+            path.startsWith(mountRoot) ? QDir::cleanPath(mountPoint + u'/' + path.mid(mountRoot.size())) : mountPoint;
+        return MemoryHierarchy{mountPoint, group, files};
+    }
+    return std::nullopt;
+}
+
+std::int64_t SystemRoom() {
+    const SystemMemory memory = ReadSystemMemory();
+    if (memory.available <= 0) return kUnlimited;
+    return (memory.available + memory.swapFree) * kKilobyte;
+}
+
+std::int64_t AddressSpaceRoom() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kUnlimited;
+    const auto size = NamedFigure(ReadText("/proc/self/status"), "VmSize");
+    if (!size) return kUnlimited;
+    return static_cast<std::int64_t>(std::min(limit.rlim_cur, static_cast<rlim_t>(kUnlimited))) - *size * kKilobyte;
+}
+
+}  // namespace
 
 SystemMemory ReadSystemMemory() {
-    QFile file("/proc/meminfo");
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromLatin1(file.readAll());
-    const auto figure = [&text](const QString& name) {
-        return QRegularExpression(name + ": *(\\d+)").match(text).captured(1).toLongLong();
-    };
+    const QString text = ReadText("/proc/meminfo");
+    const auto figure = [&text](const QString& name) { return NamedFigure(text, name).value_or(0); };
     return {figure("MemTotal"), figure("MemAvailable"), figure("SwapTotal"), figure("SwapFree")};
 }
 
-bool ExceedsSystemMemory(std::int64_t bytes) {
-    constexpr int kKilobyte = 1024;
-    static const SystemMemory memory = ReadSystemMemory();
-    return memory.total > 0 && bytes / kKilobyte > memory.total + memory.swapTotal;
+std::optional<std::int64_t> ControlGroupRoom(const QString& root) {
+    const std::optional<MemoryHierarchy> hierarchy = FindMemoryHierarchy(root);
+    if (!hierarchy) return std::nullopt;
+    std::optional<std::int64_t> room;
+    for (QString group = hierarchy->group; group.startsWith(hierarchy->mountPoint); group = QFileInfo(group).path()) {
+        const auto limit = FileFigure(group + u'/' + hierarchy->files->limit);
+        const auto usage = FileFigure(group + u'/' + hierarchy->files->usage);
+        if (limit && usage) {
+            const QString statistics = ReadText(group + "/memory.stat");
+            const std::int64_t cache = NamedFigure(statistics, hierarchy->files->fileCache).value_or(0);
+            room = std::min(room.value_or(kUnlimited), *limit - std::max<std::int64_t>(*usage - cache, 0));
+        }
+        if (group == hierarchy->mountPoint) break;
+    }
+    return room;
+}
+
+std::int64_t AvailableMemory() {
+    if (Gauge()) return Gauge()();
+    return std::min({SystemRoom(), ControlGroupRoom().value_or(kUnlimited), AddressSpaceRoom()});
+}
+
+bool ExceedsAvailableMemory(std::int64_t bytes) {
+    return bytes > AvailableMemory() - kMemoryReserve;
+}
+
+MemoryGauge InstallMemoryGauge(MemoryGauge gauge) {
+    return std::exchange(Gauge(), std::move(gauge));
 }

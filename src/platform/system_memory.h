@@ -1,7 +1,11 @@
-// How much memory the machine has.
+// How much memory the machine has, and how much more of it this process can have.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <QString>
 
 // In kilobytes; 0 where the system does not say.
 struct SystemMemory {
@@ -13,6 +17,22 @@ struct SystemMemory {
 
 SystemMemory ReadSystemMemory();
 
-// True when memory and swap together are too small. The system would promise the bytes all the same, one block at a
-// time, and end the process once it used them.
-bool ExceedsSystemMemory(std::int64_t bytes);
+// In bytes: the room left under the memory limit of the control group that holds the process, or of a group above it,
+// the least of them; nothing when no group sets a limit. Memory that the group's file cache holds counts as room, since
+// the system takes it back before it ends a process. `root` stands for the root folder of the file system.
+std::optional<std::int64_t> ControlGroupRoom(const QString& root = "/");
+
+// In bytes: what the process can still be given before the system ends it. Linux promises any amount of memory, one
+// block at a time, and ends the process once it uses more than there is: than the memory available with the free swap,
+// than its control group allows, or than its address space may grow. The least of these three.
+std::int64_t AvailableMemory();
+
+// What the windows, the renderer and the undo ring need besides, after a load.
+inline constexpr std::int64_t kMemoryReserve = std::int64_t{64} << 20;
+
+// True when `bytes` more would not leave kMemoryReserve.
+bool ExceedsAvailableMemory(std::int64_t bytes);
+
+// Stands in for the system's figure in AvailableMemory, for tests; an empty one restores it. Returns the one before.
+using MemoryGauge = std::function<std::int64_t()>;
+MemoryGauge InstallMemoryGauge(MemoryGauge gauge);

@@ -26,28 +26,39 @@ const char* Explanation(AllocFailure failure) {
     return ".  Generally out of memory.";
 }
 
-template <class... Arrays>
-void Allocate(AllocFailure failure, std::int32_t count, Arrays&... arrays) {
-    if (!TryAllocate([&] { ((arrays = Arrays(count)), ...); })) ReportAllocFailure(failure);
-}
-
-}  // namespace
-
-void AllocateSceneArrays(SceneData& scene, bool keepMaterials) {
+// Calls `visit` (failure, count, arrays...) for the arrays of each kind, in the order of their allocation.
+template <class Scene, class Visit>
+void VisitSceneArrays(Scene& scene, const Visit& visit) {
     using enum AllocFailure;
     const std::int32_t vertices = scene.vertexCount;
     const std::int32_t faces = scene.faceCount;
 
-    Allocate(Vertices, vertices, scene.screenX, scene.screenY, scene.screenDepth);
-    Allocate(TextureCoordinates, faces, scene.uA, scene.vA, scene.uB, scene.vB, scene.uC, scene.vC);
-    Allocate(PermanentVertices, vertices, scene.x, scene.y, scene.z);
-    Allocate(FaceNormals, faces, scene.normalX, scene.normalY, scene.normalZ);
-    for (auto& [x, y, z] : scene.cornerNormals) Allocate(FaceNormals, faces, x, y, z);
-    Allocate(FaceVertices, faces, scene.vertexA, scene.vertexB, scene.vertexC);
-    Allocate(Smoothing, faces, scene.faceFlags, scene.smoothing, scene.faceDrawn);
-    Allocate(FaceMaterials, faces, scene.faceMaterial);
-    Allocate(FaceMaterials, scene.materialCount + 1, scene.materials);
-    Allocate(Objects, scene.objectCount, scene.objects);
+    visit(Vertices, vertices, scene.screenX, scene.screenY, scene.screenDepth);
+    visit(TextureCoordinates, faces, scene.uA, scene.vA, scene.uB, scene.vB, scene.uC, scene.vC);
+    visit(PermanentVertices, vertices, scene.x, scene.y, scene.z);
+    visit(FaceNormals, faces, scene.normalX, scene.normalY, scene.normalZ);
+    for (auto& [x, y, z] : scene.cornerNormals) visit(FaceNormals, faces, x, y, z);
+    visit(FaceVertices, faces, scene.vertexA, scene.vertexB, scene.vertexC);
+    visit(Smoothing, faces, scene.faceFlags, scene.smoothing, scene.faceDrawn);
+    visit(FaceMaterials, faces, scene.faceMaterial);
+    visit(FaceMaterials, scene.materialCount + 1, scene.materials);
+    visit(Objects, scene.objectCount, scene.objects);
+}
+
+}  // namespace
+
+qint64 SceneArrayBytes(const SceneData& scene) {
+    qint64 bytes = 0;
+    VisitSceneArrays(scene, [&bytes]<class... Arrays>(AllocFailure, std::int32_t count, const Arrays&...) {
+        bytes += qint64{count} * (qint64{sizeof(typename Arrays::value_type)} + ...);
+    });
+    return bytes;
+}
+
+void AllocateSceneArrays(SceneData& scene, bool keepMaterials) {
+    VisitSceneArrays(scene, []<class... Arrays>(AllocFailure failure, std::int32_t count, Arrays&... arrays) {
+        if (!TryAllocate([&] { ((arrays = Arrays(count)), ...); })) ReportAllocFailure(failure);
+    });
 
     if (!keepMaterials) scene.materials[0].name = "Default";
 

@@ -123,6 +123,8 @@ extern bool g_SceneLoaded;
 // Sizes every array for the four counts, which the caller has set and checked against its input, and zeroes it.
 // Unless the caller brings its own (`keepMaterials`), material 0 becomes the built-in "Default".
 void AllocateSceneArrays(SceneData& scene, bool keepMaterials);
+// What AllocateSceneArrays takes for the four counts.
+qint64 SceneArrayBytes(const SceneData& scene);
 
 void FreeScene(SceneData& scene);
 

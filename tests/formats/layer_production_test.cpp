@@ -1,6 +1,7 @@
 #include "formats/layer_production.h"
 
 #include "formats/format_test.h"
+#include "support/memory_left.h"
 
 namespace {
 
@@ -103,6 +104,39 @@ TEST_F(LayerProductionTest, CancelAndFailureLeaveNothingPaintable) {
             EXPECT_EQ(material.layers[Bump].layerCount(), 0);
         }
         EXPECT_EQ(user.messages.size(), answer ? 1 : 0);
+    }
+}
+
+TEST_F(LayerProductionTest, LayersAreMadeOnlyInTheMemoryThatIsLeft) {
+    using enum MapPlacement;
+    const MemoryLeft left(kMemoryReserve + (64 << 20));
+    struct Case {
+        QSize size;
+        std::optional<MapPlacement> bumpMap;  // of 8 x 8 texels, with a tiled opacity map; else a colour map is made
+        bool fits;
+    };
+    // The five stacks of 2048 x 2048 texels with two 8-bit base layers take 44 MB. Stretching the bump map to that size
+    // takes 44 MB more for a moment; tiling it takes nothing more. The stacks of 16384 x 16384 texels take 2.8 GB.
+    const Case cases[] = {{{1024, 1024}, {}, true},
+                          {{16384, 16384}, {}, false},
+                          {{2048, 2048}, Tile, true},
+                          {{2048, 2048}, Scale, false}};
+    for (const auto& [size, bumpMap, fits] : cases) {
+        MakeMaterials(1);
+        if (bumpMap) {
+            GiveMap(1, Bump, {8, 8}, 8, {1});
+            GiveMap(1, Opacity, {4, 4}, 8, {1});
+            PerMap<MapPlacement> placements;
+            placements[Bump] = *bumpMap;
+            placements[Opacity] = Tile;
+            questions.size.answers = {TexturemapSizeChoice{size, placements}};
+        } else {
+            questions.bitmap.answers = {BitmapTextureChoice{true, size}};
+        }
+        user.messages.clear();
+        EXPECT_EQ(ProduceLayers(g_Scene, questions), fits) << size.width();
+        EXPECT_EQ(g_Scene.materials[1].paintable, fits);
+        EXPECT_EQ(user.messages, fits ? QStringList() : QStringList(kOutOfMemoryText));
     }
 }
 

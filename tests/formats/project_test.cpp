@@ -16,6 +16,7 @@
 #include "render/normals.h"
 #include "scene/dib_files.h"
 #include "scene/preferences.h"
+#include "support/memory_left.h"
 #include "support/test_pictures.h"
 #include "support/test_scenes.h"
 
@@ -188,6 +189,24 @@ TEST_F(ProjectTest, LayersThatNoMachineCouldHoldAreRefusedBeforeAnyIsMade) {
     }
     EXPECT_FALSE(LoadProject(WriteFile("vast.vlm", EncodeProject({}))));
     EXPECT_TRUE(user.messages.join(u'\n').startsWith("Not enough memory"));
+}
+
+TEST_F(ProjectTest, AProjectIsReadOnlyIntoTheMemoryThatIsLeft) {
+    MaterialRecord& material = LoadSquareScene(4, 4);
+    const QByteArray small = EncodeProject({});
+    material.layerWidth = material.layerHeight = 4096;  // 300 MB of layers
+    const QString large = WriteFile("large.vlm", EncodeProject({}));
+    FreeScene(g_Scene);
+
+    const MemoryLeft left(kMemoryReserve + (64 << 20));
+    EXPECT_FALSE(LoadProject(large));
+    EXPECT_EQ(g_Scene.objectCount, kNoScene);
+    EXPECT_THAT(user.messages, ElementsAre(kOutOfMemoryText));
+
+    // Before the arrays of the mesh are made.
+    const MemoryLeft none(kMemoryReserve);
+    const auto refusal = DecodeProject(small);
+    EXPECT_EQ(std::get_if<QString>(&refusal) ? *std::get_if<QString>(&refusal) : "a project", kOutOfMemoryText);
 }
 
 TEST_F(ProjectTest, RenderLayerOnObjectDoesNotReachTheLayerFiles) {

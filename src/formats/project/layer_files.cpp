@@ -117,7 +117,7 @@ qint64 LayerBytes(const SceneData& scene) {
 }
 
 bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
-    if (ExceedsSystemMemory(LayerBytes(scene))) return false;
+    if (ExceedsAvailableMemory(LayerBytes(scene))) return false;
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
         if (Load(file, CommittedPath(folder.filePath(file.Name(extension))), scene)) continue;

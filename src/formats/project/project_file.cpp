@@ -9,6 +9,8 @@
 #include "formats/mesh_layout.h"
 #include "formats/project/layer_files.h"
 #include "formats/project/material_section.h"
+#include "platform/prompts.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -100,13 +102,15 @@ bool HoldsScene(const ArchiveReader& in, const SceneData& scene, SlotLayout layo
     return scene.materialCount <= kMaxMaterials && in.Holds(size, 1);
 }
 
-// Everything between the version and the trailer.
-bool ReadContents(ArchiveReader& in, SlotLayout layout, Project& project) {
+// Everything between the version and the trailer. Returns the message that refuses the file, or nothing.
+const char* ReadContents(ArchiveReader& in, SlotLayout layout, Project& project) {
+    static constexpr char kRefusal[] = "Bad Project file.  Cannot load";
     SceneData& scene = project.scene;
     std::int32_t bookmarkCount = 0;
     TransferHeader(in, project.header, scene, bookmarkCount);
     in.Skip(sizeof(Checksums));
-    if (bookmarkCount < 0 || bookmarkCount > kMaxBookmarks || !HoldsScene(in, scene, layout)) return false;
+    if (bookmarkCount < 0 || bookmarkCount > kMaxBookmarks || !HoldsScene(in, scene, layout)) return kRefusal;
+    if (ExceedsAvailableMemory(SceneArrayBytes(scene))) return kOutOfMemoryText;
 
     AllocateSceneArrays(scene, true);
     for (ObjectRecord& object : scene.objects) object = ReadObjectRecord(in);
@@ -121,7 +125,7 @@ bool ReadContents(ArchiveReader& in, SlotLayout layout, Project& project) {
     RepairView(project.header.view);
     for (ViewBookmark& bookmark : scene.bookmarks) RepairView(bookmark.view);
     if (project.header.navigationMode > NavigationMode::MoveLights) project.header.navigationMode = {};
-    return in.Ok() && IsSoundMesh(scene);
+    return in.Ok() && IsSoundMesh(scene) ? nullptr : kRefusal;
 }
 
 }  // namespace
@@ -174,8 +178,9 @@ std::variant<Project, QString> DecodeProject(QByteArrayView bytes) {
     }
 
     Project project{.layerExtension = version == kFirstVersion ? kFirstLayerExtension : kLayerExtension};
-    if (!ReadContents(in, version == kVersion ? SlotLayout::LongNames : SlotLayout::ShortNames, project)) {
-        return "Bad Project file.  Cannot load";
+    if (const char* refusal =
+            ReadContents(in, version == kVersion ? SlotLayout::LongNames : SlotLayout::ShortNames, project)) {
+        return refusal;
     }
     return project;
 }
