@@ -8,14 +8,17 @@
 
 namespace {
 
+// A 3D Studio file is one chunk, and a LightWave object one FORM; each gives its length in 32 bits.
+constexpr qint64 kMaxMeshFileBytes = 8 + qint64{0xFFFFFFFF};
+
 bool Import3dsFile(const QString& path, SceneRecord& scene) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxMeshFileBytes);
     if (!bytes) TellUser("Error: Unable to open file " + path);
     return bytes && Import3ds(*bytes, scene);
 }
 
 bool ImportLwoFile(const QString& path, SceneRecord& scene) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxMeshFileBytes);
     return bytes && ImportLwo(*bytes, scene);
 }
 

@@ -27,7 +27,8 @@ bool WriteProject(FileTransaction& transaction, const QString& fileName, const Q
 
 // The project without its images, or the message that refuses it.
 std::variant<Project, QString> ReadProjectFile(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadWholeFile(CommittedPath(path));
+    // A project can be as large as its mesh. What it takes in memory is checked as it is read.
+    const std::optional<QByteArray> bytes = ReadWholeFile(CommittedPath(path), kAnySize);
     if (!bytes) return "Error: Unable to open file " + path;
     return DecodeProject(*bytes);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/durable_write.h"
 #include "platform/memory.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -20,12 +21,14 @@ QFileInfo FileBehind(const QString& path) {
 
 }  // namespace
 
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
+std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
     // A pipe or a device could be read from for ever.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes || file.size() > AvailableMemory())
+        return std::nullopt;
     QByteArray contents;
-    if (!file.open(QIODevice::ReadOnly) || !TryAllocate([&] { contents.resize(file.size()); })) return std::nullopt;
+    if (!TryAllocate([&] { contents.resize(file.size()); })) return std::nullopt;
     PreferLargePages(contents.data(), contents.size());
     const qint64 size = file.read(contents.data(), contents.size());
     if (size < 0 || file.error() != QFileDevice::NoError) return std::nullopt;

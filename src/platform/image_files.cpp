@@ -124,7 +124,7 @@ QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
 }
 
 QImage ImgReadFile(const QString& path, GifFiles gifs) {
-    const std::optional<QByteArray> contents = ReadWholeFile(path);
+    const std::optional<QByteArray> contents = ReadWholeFile(path, kMaxImageFileBytes);
     return contents ? ImgDecode(*contents, gifs) : QImage();
 }
 

@@ -9,6 +9,8 @@
 
 // No picture is wider or higher than this.
 inline constexpr int kMaxImageSide = 16384;
+// Nor is a file of such a picture larger than this: four channels of 32 bits, uncompressed, and room for the rest.
+inline constexpr qint64 kMaxImageFileBytes = qint64{kMaxImageSide} * kMaxImageSide * 16 + (1 << 20);
 
 constexpr bool IsValidImageSize(int width, int height) {
     return width >= 1 && width <= kMaxImageSide && height >= 1 && height <= kMaxImageSide;

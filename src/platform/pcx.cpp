@@ -194,6 +194,11 @@ QList<QRgb> ReadPcxPalette(QByteArrayView contents) {
     return palette;
 }
 
+qint64 MaxPcxBytes(int width, int height, int bytesPerPixel) {
+    const qint64 line = 2 * qint64{width + width % 2};
+    return kHeaderSize + line * bytesPerPixel * height + kPaletteSize;
+}
+
 std::optional<QByteArray> EncodePcx(const ConstPixelRows& rows) {
     ByteWriter file;
     const bool fits = TryAllocate([&] {

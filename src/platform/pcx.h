@@ -29,5 +29,9 @@ bool IsMonochromePcx(QByteArrayView contents);
 // The 256 colours of an 8-bit file; grey levels when it names none.
 QList<QRgb> ReadPcxPalette(QByteArrayView contents);
 
+// The size of the largest file of a picture of that size: each line of a plane, padded to an even length, at worst
+// twice as long when run-length coded, after the header and before the palette of an 8-bit file.
+qint64 MaxPcxBytes(int width, int height, int bytesPerPixel);
+
 // 8-bit rows get a grey palette, so that each index is its grey level. Nothing without memory.
 std::optional<QByteArray> EncodePcx(const ConstPixelRows& rows);

@@ -124,13 +124,15 @@ void Profile::WriteStruct(const QString& section, const QString& key, std::span<
 
 Profile ReadProfile(const QString& path) {
     Profile profile;
-    const bool fits = TryAllocate([&] { profile = Profile(ReadWholeFile(path).value_or(QByteArray())); });
+    const bool fits =
+        TryAllocate([&] { profile = Profile(ReadWholeFile(path, Profile::kMaxFileBytes).value_or(QByteArray())); });
     return fits ? profile : Profile();
 }
 
 bool UpdateProfile(const QString& path, const std::function<void(Profile&)>& change) {
     // A file that is there but cannot be read must not be replaced by one that lacks its other keys.
-    std::optional<QByteArray> contents = QFileInfo::exists(path) ? ReadWholeFile(path) : QByteArray();
+    std::optional<QByteArray> contents =
+        QFileInfo::exists(path) ? ReadWholeFile(path, Profile::kMaxFileBytes) : QByteArray();
     const auto apply = [&] {
         Profile profile(*contents);
         change(profile);

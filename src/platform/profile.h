@@ -15,6 +15,8 @@
 class Profile {
 public:
     static constexpr int kMaxStringLength = 254;
+    // A library of 99 entries takes a third of a megabyte; a larger file is no profile of the program's.
+    static constexpr qint64 kMaxFileBytes = 16 << 20;
 
     explicit Profile(QByteArrayView contents = {});
     // With the line ends that the contents came with; CR LF for a new profile.

@@ -17,6 +17,8 @@ class QPainter;
 class CDIB {
 public:
     static constexpr int kMaxSide = kMaxImageSide;
+    // Far more than a BMP file of 32 x 32 texels at 8 bits takes, whatever its header and coding.
+    static constexpr qint64 kMaxBrushBmpBytes = 64 << 10;
 
     static constexpr bool IsValidSize(int width, int height) { return IsValidImageSize(width, height); }
     static constexpr int StrideFor(int width, int bitsPerPixel) { return (width * (bitsPerPixel / 8) + 3) & ~3; }

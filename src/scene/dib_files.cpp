@@ -63,10 +63,10 @@ bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageF
     return contents && ReplaceFile(path, *contents);
 }
 
-bool LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel) {
+bool LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qint64 maxFileBytes) {
     const QString name = path.trimmed();
     if (name.isEmpty()) return false;
-    const std::optional<QByteArray> contents = ReadWholeFile(FindFile(name).value_or(name));
+    const std::optional<QByteArray> contents = ReadWholeFile(FindFile(name).value_or(name), maxFileBytes);
     if (contents && DecodeIntoDib(*contents, bitsPerPixel, layer)) return true;
     ReportImageLoadError(name);
     return false;

@@ -181,6 +181,15 @@ TEST_F(ProjectTest, LostLayerFilesAreReportedAndMadeUpFor) {
     EXPECT_EQ(TexelBytes(loaded.Composite(Shininess)), std::vector(9, 3));
 }
 
+TEST_F(ProjectTest, ALayerFileLargerThanAnyOfItsLayerIsNotRead) {
+    LoadSquareScene(4, 4);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    ASSERT_TRUE(QFile::resize(InFolder("M1BM1.pcx"), qint64{4} << 30));  // sparse: it takes no room on the disk
+    Reload();
+    EXPECT_THAT(user.messages,
+                ElementsAre(InFolder("M1BM1.pcx") + "  -  file load error.\nPossibly corrupt or missing file."));
+}
+
 TEST_F(ProjectTest, LayersThatNoMachineCouldHoldAreRefusedBeforeAnyIsMade) {
     MakeMaterials(2000);  // of 1.9 GB each
     for (MaterialRecord& material : g_Scene.materials) {

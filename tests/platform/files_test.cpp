@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "support/memory_left.h"
 #include "support/program_test.h"
 
 namespace {
@@ -18,6 +19,18 @@ TEST_F(ReplaceFileTest, KeepsLinksAndPermissions) {
     EXPECT_EQ(ReadWholeFile(real), "new");
     EXPECT_EQ(ReadWholeFile("elsewhere/absent"), "first");
     EXPECT_EQ(QFile::permissions(real), permissions);
+}
+
+TEST_F(ReplaceFileTest, AFileIsReadOnlyIfItsReaderCouldTakeItAndItFitsInMemory) {
+    constexpr qint64 kSize = 64 << 20;
+    const QString path = WriteFile("sparse", "");
+    ASSERT_TRUE(QFile::resize(path, kSize));  // takes no room on the disk
+    EXPECT_FALSE(ReadWholeFile(path, kSize - 1));
+    {
+        const MemoryLeft left(kSize / 2);
+        EXPECT_FALSE(ReadWholeFile(path));
+    }
+    EXPECT_EQ(ReadWholeFile(path, kSize)->size(), kSize);
 }
 
 }  // namespace

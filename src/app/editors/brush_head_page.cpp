@@ -67,7 +67,7 @@ void CApp_Settings2::ChooseBitmap() {
         {.filter = "BMP Format (*.bmp) |*.bmp|Device Independant Bitmap (*.dib) |*.dib|All Files (*.*) |*.*||",
          .defaultExtension = "bmp"});
     CDIB image;
-    if (!path || !image.LoadBrushBmp(ReadWholeFile(*path).value_or(QByteArray()))) return;
+    if (!path || !image.LoadBrushBmp(ReadWholeFile(*path, CDIB::kMaxBrushBmpBytes).value_or(QByteArray()))) return;
     // The head has its top row first, the image its bottom row.
     for (int row = 0; row < kBrushHeadSide; ++row) {
         std::copy_n(image.Row(image.height() - 1 - row), kBrushHeadSide, &shown_.BrushHead[row * kBrushHeadSide]);

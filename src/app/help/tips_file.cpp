@@ -19,6 +19,7 @@ constexpr char kPositionKey[] = "FilePos";
 constexpr char kTimeStampKey[] = "TimeStamp";
 constexpr char kHiddenKey[] = "StartUp";
 constexpr int kLineBufferSize = 1000;
+constexpr qint64 kMaxTipsBytes = 16 << 20;  // far more tips than anyone writes
 
 // A failure only means that a tip is shown once more, which is not worth a message.
 void Remember(const std::function<void(Profile&)>& change) {
@@ -29,7 +30,7 @@ void Remember(const std::function<void(Profile&)>& change) {
 
 TipsFile::TipsFile() {
     const QString path = FindFile(g_TipsPath).value_or(g_TipsPath);
-    const std::optional<QByteArray> bytes = ReadWholeFile(path);
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxTipsBytes);
     if (!bytes) return;
     contents_.setData(*bytes);
     contents_.open(QIODevice::ReadOnly);

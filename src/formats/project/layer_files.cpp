@@ -8,11 +8,15 @@
 #include <QSet>
 
 #include "formats/saved_composite.h"
+#include "platform/pcx.h"
 #include "platform/system_memory.h"
 #include "render/compositor.h"
 #include "scene/dib_files.h"
 
 namespace {
+
+// The first version's TIFF layer files are no larger than PCX files of the layer, but for their longer headers.
+constexpr qint64 kTiffHeaderRoom = 64 << 10;
 
 struct LayerFile {
     int material = 0;
@@ -60,11 +64,14 @@ std::optional<QByteArray> Encode(const LayerFile& file, const SceneData& scene) 
     return image ? EncodeDib(*image, ImageFileType::Pcx) : std::nullopt;
 }
 
-// False after a message.
+// False after a message. A file larger than any of the layer's size is not read at all.
 bool Load(const LayerFile& file, const QString& path, SceneData& scene) {
     CDIB& image = file.ImageIn(scene);
-    if (!LoadImageIntoDib(image, path, file.BitsPerPixel())) return false;
-    if (image.Bounds() == scene.materials[file.material].LayerBounds()) return true;
+    const MaterialRecord& material = scene.materials[file.material];
+    const qint64 maxBytes =
+        MaxPcxBytes(material.layerWidth, material.layerHeight, file.BitsPerPixel() / 8) + kTiffHeaderRoom;
+    if (!LoadImageIntoDib(image, path, file.BitsPerPixel(), maxBytes)) return false;
+    if (image.Bounds() == material.LayerBounds()) return true;
     ReportImageLoadError(path);
     return false;
 }
