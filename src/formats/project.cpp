@@ -37,8 +37,13 @@ std::variant<Project, QString> ReadProjectFile(const QString& path) {
 
 std::optional<QString> SaveProject(const QString& path, const QRect& windowRect) {
     if (g_Scene.objectCount == kNoScene) return std::nullopt;
-    const FloaterSetAside aside;
     const QFileInfo file = ProjectFileFor(path);
+    // The layer files would replace and delete files beside it that are no project's.
+    if (file.exists() && !IsProjectFile(CommittedPath(file.filePath()))) {
+        TellUser(file.filePath() + " is not a Velmaris project, and has not been replaced.  Choose another name.");
+        return std::nullopt;
+    }
+    const FloaterSetAside aside;
     FileTransaction transaction(file.path());
     if (!WriteProject(transaction, file.fileName(), windowRect)) {
         if (transaction.FailedPath().isEmpty()) {

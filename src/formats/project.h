@@ -9,7 +9,8 @@
 #include <QString>
 
 // Returns the path of the project file: a new project is put into a folder that bears the file's name. Until every
-// file is safely on disk, a project that was there before stays as it is.
+// file is safely on disk, a project that was there before stays as it is. A file of the name that is not a project is
+// not replaced.
 [[nodiscard]] std::optional<QString> SaveProject(const QString& path, const QRect& windowRect);
 
 // Replaces g_Scene's contents and view, the preferences and the paint state, and returns the window rectangle that was

@@ -218,6 +218,19 @@ TEST_F(ProjectTest, AProjectIsReadOnlyIntoTheMemoryThatIsLeft) {
     EXPECT_EQ(std::get_if<QString>(&refusal) ? *std::get_if<QString>(&refusal) : "a project", kOutOfMemoryText);
 }
 
+TEST_F(ProjectTest, AFileOfTheNameThatIsNoProjectIsNotReplaced) {
+    LoadSquareScene(2, 2);
+    const QStringList names = {"notes.vlm", "M1CM0.pcx", "m1cm7.pcx", "other.txt"};
+    for (const QString& name : names) WriteFile("mine/" + name, name.toUtf8());
+    EXPECT_EQ(SaveProject(TempPath("mine/notes.vlm"), {}), std::nullopt);
+    EXPECT_THAT(user.messages, ElementsAre(TempPath("mine/notes.vlm") + " is not a Velmaris project, and has not been "
+                                                                        "replaced.  Choose another name."));
+    EXPECT_EQ(QDir(TempPath("mine")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"M1CM0.pcx", "m1cm7.pcx", "notes.vlm", "other.txt"}));
+    for (const QString& name : names)
+        EXPECT_EQ(ReadWholeFile(TempPath("mine/" + name)), name.toUtf8()) << name.toStdString();
+}
+
 TEST_F(ProjectTest, RenderLayerOnObjectDoesNotReachTheLayerFiles) {
     MaterialRecord& material = LoadSquareScene(1, 1);
     material.CurrentImage(Bump).Fill(90);

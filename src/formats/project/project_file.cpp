@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
 #include <QtEndian>
 
 #include "formats/mesh_check.h"
@@ -11,6 +12,7 @@
 #include "formats/project/material_section.h"
 #include "platform/prompts.h"
 #include "platform/system_memory.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -129,6 +131,11 @@ const char* ReadContents(ArchiveReader& in, SlotLayout layout, Project& project)
 }
 
 }  // namespace
+
+bool IsProjectFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && DecodeField(file.read(kMagicSize)) == kMagic;
+}
 
 QByteArray EncodeProject(const QRect& windowRect) {
     const SceneRecord& scene = g_Scene;

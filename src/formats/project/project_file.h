@@ -30,6 +30,9 @@ struct Project {
     QString layerExtension;  // of the layer files that go with this version
 };
 
+// Whether the file begins as a project file does, of any version.
+bool IsProjectFile(const QString& path);
+
 // The program's present scene and settings.
 QByteArray EncodeProject(const QRect& windowRect);
 
