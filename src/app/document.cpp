@@ -18,6 +18,7 @@ QString RecentKey(int index) {
 
 void CVelmarisDoc::SetPath(const QString& path) {
     path_ = path;
+    stamp_.reset();
     emit Changed();
 }
 

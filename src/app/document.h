@@ -1,8 +1,12 @@
 // The document holds no data of its own: it knows which file the scene in view came from, and the files used lately.
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QStringList>
+
+#include "platform/file_stamp.h"
 
 class CVelmarisDoc : public QObject {
     Q_OBJECT
@@ -12,8 +16,13 @@ public:
 
     // Absolute; empty while the scene, if there is one, belongs to no file.
     const QString& Path() const { return path_; }
+    // Forgets the stamp.
     void SetPath(const QString& path);
     QString Title() const;
+
+    // The file at the path as this program last read or wrote it; nothing if it has not.
+    const std::optional<FileStamp>& Stamp() const { return stamp_; }
+    void SetStamp(const std::optional<FileStamp>& stamp) { stamp_ = stamp; }
 
     // The latest first.
     const QStringList& RecentFiles() const { return recentFiles_; }
@@ -29,5 +38,6 @@ signals:
 
 private:
     QString path_;
+    std::optional<FileStamp> stamp_;
     QStringList recentFiles_;
 };

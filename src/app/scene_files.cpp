@@ -11,6 +11,7 @@
 #include "formats/map_search.h"
 #include "formats/mesh_import.h"
 #include "formats/project.h"
+#include "platform/file_stamp.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "render/normals.h"
@@ -59,18 +60,38 @@ bool ReadProject(CVelmarisView& view, const QString& path) {
 
 bool Open(CVelmarisView& view, const QString& path, const Wording& wording) {
     const bool project = IsProject(path);
-    const auto read = [&] { return project ? ReadProject(view, path) : ReadModel(view, path, wording); };
+    // Taken first: a change while the file is read must count as one.
+    std::optional<FileStamp> stamp;
+    const auto read = [&] {
+        stamp = StampOf(path);
+        return project ? ReadProject(view, path) : ReadModel(view, path, wording);
+    };
     if (!ReplaceScene(view, project ? SceneKind::Project : SceneKind::Model, PleaseWait("Reading file " + path),
                       read)) {
         return false;
     }
     view.Frame().Document().SetPath(path);
+    view.Frame().Document().SetStamp(stamp);
     if (project) view.Frame().Document().AddRecentFile(path);
     return true;
 }
 
+// Another program, or another window of this one, may have saved the document's project since this one read or wrote
+// it. Saving over it would lose that work, and delete its layer files as stale.
+bool MaySaveOver(const CVelmarisDoc& document, const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (!document.Stamp() || file.isEmpty() || file != QFileInfo(document.Path()).canonicalFilePath()) return true;
+    const std::optional<FileStamp> stamp = StampOf(file);
+    return !stamp || stamp == document.Stamp() ||
+           AskUser(FileNameOf(file) +
+                       " has changed on disk since Velmaris opened or last saved it, perhaps in another "
+                       "window.\nSave over it, and lose those changes?",
+                   Answers::YesNoDefaultNo);
+}
+
 // Returns the path that the project has now.
 std::optional<QString> Save(CVelmarisView& view, const QString& path) {
+    if (!MaySaveOver(view.Frame().Document(), path)) return std::nullopt;
     const BusyScope busy;
     const WaitCursor wait;
     view.SetStatusText(PleaseWait("Saving file " + path));
@@ -81,6 +102,7 @@ std::optional<QString> Save(CVelmarisView& view, const QString& path) {
 
 void AdoptPath(CVelmarisDoc& document, const QString& path) {
     document.SetPath(path);
+    document.SetStamp(StampOf(path));
     document.AddRecentFile(path);
 }
 

@@ -198,3 +198,28 @@ TEST_F(SceneFiles, FourRecentFilesOutliveTheRunAndOneThatHasGoneLeavesTheSceneAl
     EXPECT_EQ(document.Path(), project);
     EXPECT_TRUE(g_SceneLoaded);
 }
+
+TEST_F(SceneFiles, ASaveOverWorkThatAnotherWindowSavedAsksFirst) {
+    const QString project = SaveSquareProject("shared.vlm");
+    OpenSceneFile(view, project);
+    RunCommand(ID_FILE_SAVE);
+    ASSERT_THAT(user.questions, IsEmpty()) << "nothing else has saved it";
+
+    // Another window adds a layer and saves.
+    const QByteArray theirs = *ReadWholeFile(project) + "theirs";
+    ASSERT_TRUE(ReplaceFile(project, theirs));
+    const QString theirLayer = WriteFile("shared.vlm/M1CM2.pcx", "their layer");
+    user.answers = {false};
+    RunCommand(ID_FILE_SAVE);
+    ASSERT_THAT(user.questions,
+                ElementsAre("shared.vlm has changed on disk since Velmaris opened or last saved it, perhaps in another "
+                            "window.\nSave over it, and lose those changes?"));
+    EXPECT_EQ(ReadWholeFile(project), theirs);
+    EXPECT_TRUE(QFileInfo::exists(theirLayer));
+
+    user.answers = {true};
+    RunCommand(ID_FILE_SAVE);
+    RunCommand(ID_FILE_SAVE);
+    EXPECT_EQ(user.questions.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(theirLayer));
+}

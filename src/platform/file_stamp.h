@@ -1,0 +1,21 @@
+// Tells whether a file is still the one that was read or written: whether anything has changed it since, or put
+// another file in its place.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;  // a file put in its place has another
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Of the file that a link leads to. Nothing when there is no such file.
+std::optional<FileStamp> StampOf(const QString& path);
