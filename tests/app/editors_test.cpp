@@ -207,8 +207,10 @@ TEST_F(EditorsTest, MergeAppendsTheChosenEntriesInTheOrderOfTheList) {
 
     Edit(ID_MERGE_BRUSH_FILE, [](QDialog& dialog) {
         auto& list = FindControl<QTableWidget>(dialog);
-        ASSERT_EQ(list.rowCount(), 3);
-        for (const int row : {2, 0}) {
+        // Entry 3 has no section, and is listed all the same.
+        ASSERT_EQ(list.rowCount(), 4);
+        EXPECT_EQ(list.item(2, 1)->text(), "Brush_3");
+        for (const int row : {3, 0}) {
             QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                               list.visualItemRect(list.item(row, 1)).center());
         }
