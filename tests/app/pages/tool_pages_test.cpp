@@ -143,13 +143,27 @@ TEST_F(ToolPages, TheTexturePaintViewShowsTheCurrentPaintUprightAndSetsTheSource
     Choose(Find<QComboBox>(1), "Moss");
     ASSERT_NE(SourceView(), nullptr);
     EXPECT_EQ(SourceView()->window()->windowTitle(), "Moss  - Texture Paint View");
-    EXPECT_EQ(SourceView()->window()->grab().size(), QSize(64, 64));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SourceView()->window()->size() == QSize(64, 64); }));
     EXPECT_EQ(SourceView()->grab().toImage().pixelColor(0, 0), Qt::red);
     g_CloneSource = {};
     QTest::mouseClick(SourceView(), Qt::LeftButton, {}, QPoint(1, 0));
     EXPECT_EQ(QPoint(g_CloneSource.sourceX, g_CloneSource.sourceY), QPoint(1, 63));
     EXPECT_EQ(g_CloneSource.sourceMaterial, -1);
     EXPECT_TRUE(g_CloneSource.offsetPending);
+}
+
+TEST_F(ToolPages, TheTexturePaintViewOpensAt300By300AndShrinksToASmallerImage) {
+    for (const QSize size : {QSize(500, 400), QSize(64, 120)}) {
+        CDIB image;
+        ASSERT_TRUE(image.Create24(size.width(), size.height()));
+        auto* source = new CTexPaintFrame("Bark", image, frame);
+        EXPECT_EQ(source->size(), QSize(300, 300));
+        source->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(source));
+        const QSize shown = size.boundedTo({300, 300});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return source->maximumViewportSize() == shown; }));
+        source->close();
+    }
 }
 
 TEST_F(ToolPages, TheTexturePaintViewGoesWithItsToolOrItsImage) {
