@@ -7,6 +7,7 @@
 #include "app/artwork.h"
 #include "app/views/main_view.h"
 #include "app/widgets/context_menu.h"
+#include "app/widgets/scroll_room.h"
 #include "library/paint_state.h"
 #include "paint/layer_display.h"
 #include "render/mesh_outline.h"
@@ -104,6 +105,8 @@ void BitmapView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     DrawLayer(painter, event->rect());
     input_.DrawOverlay(painter);
+    // The window keeps its whole toolbar.
+    ShrinkToFitSoon(*this, zoomedSize_, window()->sizeHint());
 }
 
 void BitmapView::resizeEvent(QResizeEvent*) {

@@ -150,6 +150,22 @@ TEST_F(BitmapViewTest, ZoomKeepsTheMiddleAndStopsAtBothEnds) {
     EXPECT_EQ(bar.maximum(), 0);
 }
 
+TEST_F(BitmapViewTest, TheWindowShrinksToTheZoomedPictureButKeepsItsToolbarAndDoesNotGrow) {
+    BitmapViewWindow& window = OpenClearLayer(400, 300);
+    BitmapView& layerView = window.View();
+    const auto viewHeight = [&] { return layerView.maximumViewportSize().height(); };
+    Run(window, ID_BITMAP_ZOOM_OUT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewHeight() == 210; }));
+    EXPECT_GE(window.width(), window.findChild<QToolBar*>()->sizeHint().width());
+
+    const PaintSpy painted(*layerView.viewport());
+    Run(window, ID_BITMAP_ZOOM_IN, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.area.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewHeight(), 210);
+    EXPECT_GT(layerView.verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(BitmapViewTest, AnImageCommandReachesTheCompositeAndUndoPutsNoPatchesIntoItsResult) {
     BitmapViewWindow& window = OpenClearLayer(100, 60);
     const LayerAddress layer = window.View().Layer();
