@@ -1,6 +1,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "app/controls.h"
 #include "app/pages/page_test.h"
 #include "app/views/tex_paint_view.h"
 #include "library/paint_state.h"
@@ -44,6 +45,10 @@ TEST_F(ToolPages, TheBoosterGivesWayToTheScaleOfABitmapPaint) {
     state.currentBrush().DabSpacing = DabSpacingMode::Auto;
     RunCommand(ID_BRUSH_TOOL);
     QSlider& booster = Find<QSlider>();
+    // At 2 and 3 of 1 to 4: a third of the way from either end.
+    const std::vector<int> marks = TickMarks(booster);
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_NEAR(marks[0] + marks[1], booster.width() - 1, 2);
     QTest::keyClick(&booster, Qt::Key_Right);
     QTest::keyClick(&booster, Qt::Key_Right);
     EXPECT_EQ(g_BrushMask.width(), 91);

@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QToolBar>
 
+#include "app/controls.h"
 #include "app/pages/page_test.h"
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
@@ -191,6 +192,13 @@ TEST_F(BitmapViewTest, BrightnessAndContrastChangeTheLayerOnlyAfterOk) {
         EXPECT_EQ(*material.Composite(kColour).Texel(7, 7), 128);
         OnNextDialog([&](QDialog& dialog) {
             const auto sliders = dialog.findChildren<QSlider*>();
+            for (QSlider* slider : sliders) {
+                // At -63, 0 and 63 of -127 to 127.
+                const std::vector<int> marks = TickMarks(*slider);
+                ASSERT_EQ(marks.size(), 3);
+                EXPECT_NEAR(marks[1] * 2, slider->width() - 1, 2);
+                EXPECT_NEAR(marks[0] + marks[2], slider->width() - 1, 2);
+            }
             sliders.at(0)->setValue(40);
             sliders.at(1)->setValue(64);
             Click(dialog, answer);
