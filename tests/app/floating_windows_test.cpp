@@ -152,8 +152,9 @@ TEST_F(InfoWindowTest, EachBranchFollowsItsChangesAndStaysOpen) {
     EXPECT_EQ(Outline(Root(4)), "Zig[Bitmap Head,Dab Info[Dab Spacing[Manual,X: 4,Y: 5],No. Dabs: 3]]");
     EXPECT_TRUE(Root(1).isExpanded());
 
+    g_Scene.objects[0].name = "A name of twenty-one";
     emit view.SceneReplaced();
-    EXPECT_EQ(Root(3).childCount(), 1);
+    EXPECT_EQ(Outline(Root(3)), "Objects[A name of twenty]");
     info.close();
     EXPECT_FALSE(g_Scene.infoWindowShown);
 }
