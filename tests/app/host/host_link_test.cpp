@@ -120,6 +120,13 @@ TEST_F(HostLinkTest, EitherKindOfHostGetsBackWhatWasPainted) {
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
+TEST_F(HostLinkTest, ACallWithHandle0IsAnsweredAndNamesTheKindOfHost) {
+    Host("call SI 0");
+    Host("scene");
+    ASSERT_TRUE(Eventually([] { return g_SceneLoaded; }));
+    EXPECT_EQ(g_Scene.cornerNormals[1][0][0], 0.6F);
+}
+
 TEST_F(HostLinkTest, MapsThatAreNotCollectedAreSentAgainAndAtLastWithdrawn) {
     ReceiveScene();
     Go();
