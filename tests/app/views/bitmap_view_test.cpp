@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSlider>
@@ -166,6 +167,29 @@ TEST_F(BitmapViewTest, TheWindowShrinksToTheZoomedPictureButKeepsItsToolbarAndDo
     QCoreApplication::processEvents();
     EXPECT_EQ(viewHeight(), 210);
     EXPECT_GT(layerView.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(BitmapViewTest, ARightClickOpensAMenuAtThePointerInEitherViewButNotDuringAStroke) {
+    BitmapViewWindow& window = Open(kBaseLayer);
+    const QPoint point(10, 12);
+    for (QWidget* canvas : {static_cast<QWidget*>(&view), window.View().viewport()}) {
+        const auto press = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, point, canvas->mapToGlobal(point), Qt::LeftButton, buttons, {});
+            QApplication::sendEvent(canvas, &event);
+        };
+        const auto rightClick = [&] {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, point, canvas->mapToGlobal(point));
+            QApplication::sendEvent(canvas, &request);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        press(QEvent::MouseButtonPress, Qt::LeftButton);
+        EXPECT_EQ(rightClick(), nullptr);
+        press(QEvent::MouseButtonRelease, Qt::NoButton);
+        QMenu* menu = rightClick();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->pos(), canvas->mapToGlobal(point));
+        menu->close();
+    }
 }
 
 TEST_F(BitmapViewTest, AnImageCommandReachesTheCompositeAndUndoPutsNoPatchesIntoItsResult) {
