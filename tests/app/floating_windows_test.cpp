@@ -144,7 +144,10 @@ TEST_F(InfoWindowTest, EachBranchFollowsItsChangesAndStaysOpen) {
                                    .BitmapPaint = 1,
                                    .UseBumpBitMap = 1,
                                    .AlphaFromTopLeft = 1};
-    for (const int id : {ID_PAINT_CHANGED, ID_BRUSH_CHANGED, ID_ERASER_CHANGED, ID_LAYERS_CHANGED}) RunCommand(id);
+    emit view.PaintChosen();
+    emit view.BrushChosen();
+    emit view.EraserChanged();
+    emit view.LayerStacksChanged();
 
     EXPECT_EQ(Outline(Root(0)), "Eraser[Bump]");
     EXPECT_EQ(Outline(Root(1)), "fog[AOE[Wash: 128],Bitmap Paint[Alpha: Pixel,Bump],Dirt: 6,Special: Blur]");

@@ -56,10 +56,8 @@ public:
     // Shows the tip, modally, if the Painting Wizard is on.
     void ShowWizardTip(WizardTip tip);
 
-    // Stores the warning in place of the last one and draws attention to it.
+    // Stores the warning in place of the last one, beeps and lights the warning button.
     void PostWarning(WarningId id, WarningKind kind);
-    // Beeps and lights the warning button.
-    void OnWarningPending();
     // Puts the button out. The warning stays stored.
     void IgnoreWarning();
     void LightWarningButton(bool lit);
@@ -78,6 +76,13 @@ signals:
     void ColoursChanged();
     // A brush or paint was edited, added or removed.
     void LibrariesChanged();
+    // A brush or a paint was chosen from a list, also the one that was current already.
+    void BrushChosen();
+    void PaintChosen();
+    // g_PaintState.eraserMaps changed.
+    void EraserChanged();
+    // The floater is to be drawn again: its maps, turn or scale changed, or the layers around it.
+    void FloaterChanged();
     // g_PaintState.currentTool changed.
     void ToolChanged();
     // The selection rectangle changed, or the floater was replaced or dropped.
