@@ -33,7 +33,7 @@ protected:
         middle = view.rect().center();
         if (GetParam()) {
             BitmapViewWindow& window = BitmapViewWindow::Open({1, MapType::Colour, 2}, view);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
             canvas = window.View().viewport();
             middle = {32, 32};
         }

@@ -42,7 +42,7 @@ protected:
 
     BitmapViewWindow& Open(LayerIndex layer) {
         BitmapViewWindow& window = BitmapViewWindow::Open({1, kColour, layer}, view);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        EXPECT_TRUE(Eventually([&] { return QApplication::activeWindow() == &window; }));
         return window;
     }
 
@@ -115,7 +115,7 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
 
         const PaintSpy repainted(canvas);
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, point);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.area.isEmpty(); }));
+        ASSERT_TRUE(Eventually([&] { return !repainted.area.isEmpty(); }));
         const QRect area = repainted.area;
         EXPECT_LT(area.width(), 80);
 
