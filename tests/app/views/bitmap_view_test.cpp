@@ -1,5 +1,7 @@
 #include "app/views/bitmap_view.h"
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -140,7 +142,7 @@ TEST_F(BitmapViewTest, ZoomKeepsTheMiddleAndStopsAtBothEnds) {
     QScrollBar& bar = *window.View().horizontalScrollBar();
     bar.setValue(700 - bar.pageStep() / 2);
     Run(window, ID_BITMAP_ZOOM_IN);
-    EXPECT_NEAR(bar.value() + bar.pageStep() / 2, 1000, 2);
+    EXPECT_LE(std::abs(bar.value() + bar.pageStep() / 2 - 1000), 2);
 
     for (const int zoom : {ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         Run(window, zoom, 50);
