@@ -153,7 +153,7 @@ StrokeOutcome Stroke::UseSelection(const Step& step) {
     }
 
     if (!g_Selection.rectangleMode) {
-        PlaceFloater(step.hit.material, surface_.FloaterCentreAt(step.hit));
+        PlaceFloater(step.hit.material, TexelAt(step.hit.position, g_Scene.materials[step.hit.material]));
         return {.selectionChanged = step.IsFirst(), .warningAnswered = g_Floater.shown && surface_.GivesWarnings()};
     }
     if (step.IsFirst()) {
