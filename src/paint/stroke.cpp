@@ -20,15 +20,15 @@
 namespace {
 
 ToolId ToolFor(const PointerSample& sample) {
-    const bool eraserEnd = g_Scene.tabletActive && sample.packet.cursor == TabletPacket::kEraserEnd;
+    const bool eraserEnd = g_Scene.tabletActive && sample.packet && sample.packet->cursor == TabletPacket::kEraserEnd;
     return eraserEnd ? ToolId::StylusEraser : g_PaintState.currentTool;
 }
 
-// Full pressure keeps the strength, rounded down to an even number.
-PaintColour ForegroundUnderPressure(const TabletPacket& packet) {
+// Full pressure keeps the strength, rounded down to an even number. The mouse paints at full strength.
+PaintColour ForegroundUnderPressure(const std::optional<TabletPacket>& packet) {
     const PaintColour colour = g_PaintState.foreground;
-    if (!g_Scene.tabletActive || !g_Scene.pressureEnabled) return colour;
-    return WithStrength(colour, 2 * (packet.normalPressure * StrengthOf(colour) / (2 * kFullPressure)));
+    if (!packet || !g_Scene.tabletActive || !g_Scene.pressureEnabled) return colour;
+    return WithStrength(colour, 2 * (packet->normalPressure * StrengthOf(colour) / (2 * kFullPressure)));
 }
 
 StrokeOutcome Sample(void (*pick)(TexturePosition, int), const SurfaceHit& hit) {

@@ -22,7 +22,7 @@ struct PointerSample {
     QPoint point;  // of the surface
     bool control = false;
     bool shift = false;
-    TabletPacket packet;  // counts only while the tablet is active
+    std::optional<TabletPacket> packet;  // a pen's, which counts only while the tablet is active
 };
 
 struct StrokeOutcome {

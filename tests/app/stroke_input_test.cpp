@@ -83,7 +83,8 @@ TEST_P(StrokeInputTest, APenPaintsOnceWithItsPressureAndErasesWithItsOtherEnd) {
     }
     EXPECT_EQ(StrengthOf(g_PaintState.foreground), 255);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
-    EXPECT_EQ(StrongestAlpha(), 0) << "the mouse has no pressure";
+    EXPECT_EQ(StrongestAlpha(), 254) << "the mouse paints at full strength";
+    UndoStep(UndoExtent::SingleDab);
 
     g_Scene.pressureEnabled = false;
     Tap(PenEnd::Pen, 0.1);
