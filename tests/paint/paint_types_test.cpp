@@ -226,6 +226,20 @@ TEST_F(PaintTypesTest, ARefusedDabSaysWhyAndChangesNothing) {
     }
 }
 
+TEST_F(PaintTypesTest, ChiaroscuroPassesSilentlyOverAGreyMapOnItsBaseLayer) {
+    LoadBusyScene(8, 8);
+    Paint().SpecialPaintNo = Chiaroscuro;
+    Canvas().currentLayer[MapType::Bump] = kBaseLayer;
+    const CDIB bump = Canvas().CurrentImage(MapType::Bump);
+    const CDIB colour = Canvas().CurrentImage(MapType::Colour);
+    const CDIB glow = Canvas().CurrentImage(MapType::SelfIllum);
+    EXPECT_TRUE(ApplyDab(DabAt({4, 4})));
+    EXPECT_THAT(user.messages, testing::IsEmpty());
+    EXPECT_TRUE(Canvas().CurrentImage(MapType::Bump) == bump);
+    EXPECT_FALSE(Canvas().CurrentImage(MapType::Colour) == colour);
+    EXPECT_FALSE(Canvas().CurrentImage(MapType::SelfIllum) == glow);
+}
+
 TEST_F(PaintTypesTest, CloningNeedsAMaterialWithLayersAndADecalNeedsAMapImage) {
     LoadSquareScene(8, 8);
     g_Scene.materials.emplace_back();
