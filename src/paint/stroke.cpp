@@ -138,8 +138,11 @@ StrokeOutcome Stroke::UseEraser(const Step& step) {
     if (!anchor_) {
         PaintFirstDab(DabErase, step.hit);
     } else {
+        anchor_ = step.hit;
         ++g_Scene.dabCounter;
-        PaintUpTo(DabErase, step.hit, false);
+        // The pen's eraser end counts its dabs as a brush would.
+        const bool limited = surface_.LimitsEraserDabs() || ToolFor(step) == ToolId::StylusEraser;
+        ended_ = !DabErase({g_Scene.dabCounter, step.hit.position, step.hit.material, limited});
     }
     return {};
 }

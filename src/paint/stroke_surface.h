@@ -42,6 +42,8 @@ public:
     virtual bool GivesWarnings() const = 0;
     // Whether a move that stays within its grid cell uses up one of the brush's dabs.
     virtual bool CountsIdleMoves() const = 0;
+    // Whether the eraser too runs out of the brush's dabs.
+    virtual bool LimitsEraserDabs() const = 0;
 };
 
 // The model of g_Scene as the last frame shows it. Points are pixels of the frame buffer. Dabs are spaced in texels,
@@ -56,6 +58,7 @@ public:
     QRect AreaOf(const SelectionRecord& selection) const override;
     bool GivesWarnings() const override { return true; }
     bool CountsIdleMoves() const override { return false; }
+    bool LimitsEraserDabs() const override { return true; }
 };
 
 // A material's maps as an upright, zoomed picture. Points count from its top left corner, and dabs are spaced in them.
@@ -75,6 +78,7 @@ public:
     QRect AreaOf(const SelectionRecord& selection) const override;
     bool GivesWarnings() const override { return false; }
     bool CountsIdleMoves() const override { return true; }
+    bool LimitsEraserDabs() const override { return false; }
 
 private:
     int material_;

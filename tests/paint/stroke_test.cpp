@@ -212,13 +212,20 @@ TEST_F(StrokeTest, AContinuousStrokeRefreshesOncePerMoveAndStartsAfreshOnAnother
     EXPECT_THAT(Painted(), ElementsAre(QPoint(5, 40)));
 }
 
-TEST_F(StrokeTest, AnEraserStrokeOnALayerIsOneUndoStep) {
+// On a layer every eraser dab counts as the first one, so the brush's number of dabs never ends the stroke.
+TEST_F(StrokeTest, AnEraserStrokeIsOneUndoStepAndOnALayerNeverRunsOutOfDabs) {
     Canvas().CurrentAlpha(MapType::Colour).Fill(255);
     g_PaintState.currentTool = ToolId::Eraser;
+    Brush().NumberOfDabs = 2;
     Drag(flat, {{10, 20}, {20, 20}, {30, 20}});
-    EXPECT_LT(AlphaAt({10, 39}), 5);
+    for (const int column : {5, 10, 15}) EXPECT_LT(AlphaAt({column, 39}), 5) << column;
     UndoStep(UndoExtent::Stroke);
     EXPECT_EQ(AlphaAt({5, 39}), 255);
+    EXPECT_EQ(AlphaAt({15, 39}), 255);
+
+    DragOverTexels({{5, 5}, {10, 5}, {15, 5}});
+    EXPECT_LT(AlphaAt({10, 5}), 5);
+    EXPECT_EQ(AlphaAt({15, 5}), 255);
 }
 
 TEST_F(StrokeTest, ControlSamplesInsteadOfPainting) {
