@@ -110,7 +110,7 @@ StrokeOutcome Stroke::UseFill(const Step& step) {
 
 StrokeOutcome Stroke::UseTexturePaint(const Step& step) {
     const bool cloning = !g_PaintState.textureMode;
-    if (cloning && (g_PaintState.setSourceArmed || (step.IsFirst() && step.control))) {
+    if (cloning && (g_PaintState.setSourceArmed || (step.phase == Phase::Press && step.control))) {
         const QPoint texel = TexelAt(step.hit.position, g_Scene.materials[step.hit.material]);
         g_CloneSource.Set(step.hit.material, texel.x(), texel.y());
         return {};

@@ -281,11 +281,14 @@ TEST_F(StrokeTest, ClonesFromASourceSetInAnotherViewAndRefusesOnceWithoutOne) {
     DragOverTexels({{30, 5}, {35, 5}});
     EXPECT_THAT(Painted(), ElementsAre(QPoint(32, 5), QPoint(12, 40)));
 
-    // With Ctrl only the press sets the source; the drag clones from it, as an undo step of its own.
+    // With Ctrl only the press sets the source; the drag clones from it, as an undo step of its own. A drag that begins
+    // beside the model clones from the source it finds.
     DragOverTexels({{12, 40}, {3, 3}}, {.control = true});
     EXPECT_GT(AlphaAt({3, 3}), 0);
     UndoStep(UndoExtent::Stroke);
     EXPECT_THAT(Painted(), ElementsAre(QPoint(32, 5), QPoint(12, 40)));
+    Drag(model, {kBesideTheModel, PixelOf({20, 20})}, {.control = true});
+    EXPECT_EQ(QPoint(g_CloneSource.sourceX, g_CloneSource.sourceY), QPoint(12, 40));
 }
 
 TEST_F(StrokeTest, ALineIsPaintedAtTheReleaseWithOneRefresh) {
