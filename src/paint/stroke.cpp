@@ -128,7 +128,12 @@ StrokeOutcome Stroke::UseTexturePaint(const Step& step) {
 }
 
 StrokeOutcome Stroke::UseEraser(const Step& step) {
-    if (step.control) return Sample(PickBackground, step.hit);
+    if (step.control) {
+        StrokeOutcome outcome = Sample(PickBackground, step.hit);
+        // The eraser's press leaves the colour picker to catch up at the next change.
+        outcome.pickerFollows = step.phase != Phase::Press || ToolFor(step) != ToolId::Eraser;
+        return outcome;
+    }
 
     // The pen's eraser end works with any tool, so also under the selection tool's floater.
     const RefreshHold hold;

@@ -27,6 +27,7 @@ struct PointerSample {
 
 struct StrokeOutcome {
     bool coloursChanged = false;
+    bool pickerFollows = true;           // the colour picker is to show the change at once
     bool selectionChanged = false;       // the rectangle, or which floater there is
     std::optional<int> materialToCheck;  // the user is to be warned if it lacks layers for the paint
     bool warningAnswered = false;        // a floater was placed, as the last warning may have asked
