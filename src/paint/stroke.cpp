@@ -93,7 +93,7 @@ StrokeOutcome Stroke::UseBrush(const Step& step) {
     } else if (brush.DabSpacing == DabSpacingMode::Auto || brush.DabSpacing == DabSpacingMode::Manual) {
         PaintOnGrid(step.hit);
     } else {
-        ++g_Scene.dabCounter;
+        ++dabIndex_;
         PaintUpTo(ApplyDab, step.hit, IsContinuous(brush) && !g_PaintState.currentPaint().BitmapPaint);
     }
     return outcome;
@@ -103,7 +103,6 @@ StrokeOutcome Stroke::UseFill(const Step& step) {
     ended_ = true;
     if (step.phase != Phase::Press) return {};
     const WaitCursor waiting;
-    g_Scene.dabCounter = 1;
     FillTool(g_PaintState.fillMode, g_PaintState.background, step.hit.position, step.hit.material);
     return {.materialToCheck = MaterialToCheck(step)};
 }
@@ -121,7 +120,7 @@ StrokeOutcome Stroke::UseTexturePaint(const Step& step) {
         PaintFirstDab(paint, step.hit);
     } else {
         // Every move counts as the second dab, so the brush's number of dabs does not cut the stroke short.
-        g_Scene.dabCounter = 2;
+        dabIndex_ = 2;
         PaintUpTo(paint, step.hit, IsContinuous(g_PaintState.currentBrush()));
     }
     return {.materialToCheck = cloning ? std::nullopt : MaterialToCheck(step)};
@@ -144,10 +143,10 @@ StrokeOutcome Stroke::UseEraser(const Step& step) {
         PaintFirstDab(DabErase, step.hit);
     } else {
         anchor_ = step.hit;
-        ++g_Scene.dabCounter;
+        ++dabIndex_;
         // The pen's eraser end counts its dabs as a brush would.
         const bool limited = surface_.LimitsEraserDabs() || ToolFor(step) == ToolId::StylusEraser;
-        ended_ = !DabErase({g_Scene.dabCounter, step.hit.position, step.hit.material, limited});
+        ended_ = !DabErase({dabIndex_, step.hit.position, step.hit.material, limited});
     }
     return {};
 }
@@ -179,13 +178,13 @@ std::optional<int> Stroke::MaterialToCheck(const Step& step) const {
 void Stroke::PaintFirstDab(DabFunction paint, const SurfaceHit& hit) {
     anchor_ = hit;
     grid_.emplace(hit.place, g_PaintState.currentBrush());
-    g_Scene.dabCounter = 1;
+    dabIndex_ = 1;
     PaintDab(paint, hit.position, hit.material);
 }
 
 void Stroke::PaintOnGrid(const SurfaceHit& hit) {
     const std::optional<QPoint> place = grid_->Enter(hit.place);
-    if (place || surface_.CountsIdleMoves()) ++g_Scene.dabCounter;
+    if (place || surface_.CountsIdleMoves()) ++dabIndex_;
     if (place) PaintDab(ApplyDab, surface_.PositionOf(*place, hit.material), hit.material);
 }
 
@@ -203,10 +202,10 @@ void Stroke::PaintUpTo(DabFunction paint, const SurfaceHit& hit, bool interpolat
     for (const QPoint place : InterpolatePlaces(from.place, way, brush)) {
         PaintDab(paint, surface_.PositionOf(place, hit.material), hit.material);
         if (ended_) return;
-        ++g_Scene.dabCounter;
+        ++dabIndex_;
     }
 }
 
 void Stroke::PaintDab(DabFunction paint, TexturePosition position, int material) {
-    ended_ = !paint({g_Scene.dabCounter, position, material});
+    ended_ = !paint({dabIndex_, position, material});
 }

@@ -44,6 +44,8 @@ public:
 
     // The fill is done or a dab was refused: the rest of the drag does nothing.
     bool HasEnded() const { return ended_; }
+    // The index of its last dab, from 1; 0 before the first.
+    int LastDabIndex() const { return dabIndex_; }
     // The outline that a release would paint now.
     const QPolygon& RubberBand() const { return rubberBand_; }
 
@@ -75,6 +77,7 @@ private:
     const StrokeSurface& surface_;
     bool touched_ = false;
     bool ended_ = false;
+    int dabIndex_ = 0;  // of the last dab, within the stroke
     // From the first dab on.
     std::optional<DabGrid> grid_;
     std::optional<SurfaceHit> anchor_;  // where a continuous stroke has got to
