@@ -119,6 +119,8 @@ TEST_F(StrokeTest, SpacesDabsOnTheModelInTexelsAsOneUndoStep) {
         Space(mode, spacing);
         DragOverTexels(path);
         EXPECT_EQ(Painted(), dabs) << static_cast<int>(mode) << " at " << spacing;
+        // Only a continuous stroke writes its limit back into the brush.
+        EXPECT_EQ(Brush().XSpacing, mode == Continuous ? std::max(spacing, 1) : spacing);
         UndoStep(UndoExtent::Stroke);
         ASSERT_THAT(Painted(), IsEmpty());
     }
