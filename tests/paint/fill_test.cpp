@@ -28,6 +28,7 @@ protected:
 
     static std::vector<int> CoveragesOfRow(int y) {
         std::vector<int> row;
+        row.reserve(Canvas().layerWidth);
         for (int x = 0; x < Canvas().layerWidth; ++x) row.push_back(CoverageAt({x, y}));
         return row;
     }

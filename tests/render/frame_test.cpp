@@ -27,6 +27,7 @@ protected:
 
     static std::vector<int> BlueOfRow(int y, int width) {
         std::vector<int> row;
+        row.reserve(width);
         for (int x = 0; x < width; ++x) row.push_back(qBlue(PixelAt(x, y)));
         return row;
     }
