@@ -15,6 +15,7 @@
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
 #include "library/paint_state.h"
+#include "paint/brush_mask.h"
 #include "paint/undo.h"
 #include "support/test_pictures.h"
 
@@ -107,6 +108,11 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
     BitmapViewWindow& window = OpenClearLayer(2000, 1500);
     QWidget& canvas = *window.View().viewport();
     const QPoint point(150, 90);
+    // A brush of one texel, which then shows where the dab's centre fell.
+    BrushRecord& brush = g_PaintState.currentBrush();
+    brush = {.Brush_Type = BrushType::Bitmap};
+    brush.BrushHead[brush.BrushHead.size() / 2] = 255;
+    BuildBrushMask(brush);
     for (const int zoom : {ID_BITMAP_NO_ZOOM, ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         SCOPED_TRACE(zoom);
         Run(window, ID_BITMAP_NO_ZOOM);
@@ -129,7 +135,7 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
             }
         }
         EXPECT_TRUE(area.contains(painted));
-        EXPECT_LE((painted.center() - point).manhattanLength(), 4);
+        EXPECT_TRUE(painted.contains(point)) << painted.x() << ", " << painted.y();
 
         frame.Commands().UpdateStates();
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
