@@ -116,9 +116,7 @@ TEST_F(HostLinkTest, EitherKindOfHostGetsBackWhatWasPainted) {
 }
 
 TEST_F(HostLinkTest, ACallWithHandle0IsAnsweredAndNamesTheKindOfHost) {
-    Host("call SI 0");
-    Host("scene");
-    ASSERT_TRUE(Eventually([] { return g_SceneLoaded; }));
+    ReceiveScene("SI 0");
     EXPECT_EQ(g_Scene.cornerNormals[1][0][0], 0.6F);
 }
 
