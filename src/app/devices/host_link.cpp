@@ -98,9 +98,9 @@ void HostLink::OnMessage(const HostMessage& message, const HostConnection& calle
 }
 
 void HostLink::OnCalling(HostKind kind, const HostMessage& message, const HostConnection& caller) {
-    if (message.wParam == 0) return;
     hostKind_ = kind;
-    if (message.wParam == hostWindow_) host_ = caller;
+    // The host whose scene is open, calling again.
+    if (hostWindow_ != 0 && message.wParam == hostWindow_) host_ = caller;
     caller.Post({kReplying, kViewHandle, kCallAnswered});
 }
 

@@ -127,9 +127,9 @@ void CLayersPage::OnLayerSelChange(int row) {
     MaterialRecord* material = CurrentMaterial();
     if (!material || row < 0) return;
     material->currentLayer[ShownType()] = layerList_->count() - 1 - row;
-    // A floater hovers just above the current layer.
-    View().Commands().Post(ID_FLOATER_CHANGED);
     SyncRenderLayerOnObject();
+    // A floater hovers just above the current layer.
+    emit View().FloaterChanged();
 }
 
 void CLayersPage::OnRenderLayerOnObject(bool on) {
@@ -179,7 +179,6 @@ void CLayersPage::ChangeStack(const std::function<bool(MaterialRecord&, MapType)
     emit View().LayerStacksChanged();
     FillLayerList();
     ShowMaterialAnew();
-    View().Commands().Post(ID_LAYERS_CHANGED);
 }
 
 // While the material shows one layer alone, that is the layer selected here.
@@ -198,6 +197,6 @@ void CLayersPage::ShowMaterialAnew() {
     CompositeLayers(material.LayerBounds(), material);
     InvalidateLayerViews(MaterialIndex(), material.LayerBounds());
     // Compositing has wiped off a floater that was hovering over the material.
-    View().Commands().Post(ID_FLOATER_CHANGED);
+    emit View().FloaterChanged();
     View().Commands().Post(ID_REDRAW_SCREEN);
 }

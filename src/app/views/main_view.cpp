@@ -208,10 +208,6 @@ void CVelmarisView::ShowWizardTip(WizardTip tip) {
 void CVelmarisView::PostWarning(WarningId id, WarningKind kind) {
     g_Scene.warningMessageId = id;
     g_Scene.warningKind = kind;
-    OnWarningPending();
-}
-
-void CVelmarisView::OnWarningPending() {
     if (g_Scene.beepOnWarning) QApplication::beep();
     LightWarningButton(true);
 }
