@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -29,10 +28,16 @@ QString ReadText(const QString& path) {
 
 // The number after "name" and a colon or blanks at the start of a line; nothing without such a line.
 std::optional<std::int64_t> NamedFigure(const QString& text, const QString& name) {
-    const QRegularExpression line("^" + QRegularExpression::escape(name) + ":?\\s+(\\d+)",
-                                  QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(text);
-    return match.hasMatch() ? std::optional(match.captured(1).toLongLong()) : std::nullopt;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        if (!line.startsWith(name)) continue;
+        QStringView rest = line.sliced(name.size());
+        if (rest.startsWith(u':')) rest = rest.sliced(1);
+        if (rest.isEmpty() || !rest.front().isSpace()) continue;
+        bool isNumber = false;
+        const std::int64_t figure = rest.trimmed().split(u' ').front().toLongLong(&isNumber);
+        if (isNumber) return figure;
+    }
+    return std::nullopt;
 }
 
 // A file of one number; nothing for "max" or a missing file.
