@@ -126,15 +126,15 @@ void OnFileSave(CVelmarisView& view) {
 
 void OnFileSaveAs(CVelmarisView& view) {
     view.ShowWizardTip(WizardTip::RecentFiles);
-    std::optional<QString> path = ChooseFile({.purpose = FileRequest::Purpose::Save,
-                                              .filter = "Velmaris Project File (*.vlm) |*.vlm|All Files (*.*) |*.*||",
-                                              .defaultExtension = kProjectExtension});
+    const std::optional<QString> path =
+        ChooseFile({.purpose = FileRequest::Purpose::Save,
+                    .filter = "Velmaris Project File (*.vlm) |*.vlm|All Files (*.*) |*.*||",
+                    .defaultExtension = kProjectExtension});
     if (!path) return;
 
-    if (IsProject(*path)) {
-        path = Save(view, *path);
-    } else {
-        TellUser(ExtensionOf(*path) + " filetype not yet supported");
+    if (!IsProject(*path)) {
+        // Nothing was written, so the document keeps its name and the recent files stay as they were.
+        return TellUser(ExtensionOf(*path) + " filetype not yet supported");
     }
-    if (path) AdoptPath(view.Frame().Document(), *path);
+    if (const std::optional<QString> savedPath = Save(view, *path)) AdoptPath(view.Frame().Document(), *savedPath);
 }

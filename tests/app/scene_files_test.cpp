@@ -158,12 +158,17 @@ TEST_F(SceneFiles, SavingAModelAsksForANameAndNeverWritesToTheProjectBefore) {
     AcceptNextDialog();
     OpenSceneFile(view, vase);
 
+    const QStringList recentFiles = document.RecentFiles();
     user.files = {TempPath("vase.obj"), WriteFile("blocked", "") + "/vase.vlm", TempPath("vase.vlm")};
-    RunCommand(ID_FILE_SAVE);
-    EXPECT_THAT(user.messages, ElementsAre("obj filetype not yet supported"));
+    for (int failure = 1; failure <= 2; ++failure) {
+        RunCommand(ID_FILE_SAVE);
+        EXPECT_EQ(user.messages.size(), failure);
+        // A save that wrote nothing must not look like one that worked, nor lead the next Save to the same name.
+        EXPECT_EQ(document.Path(), vase);
+        EXPECT_EQ(document.RecentFiles(), recentFiles);
+    }
+    EXPECT_EQ(user.messages.value(0), "obj filetype not yet supported");
     EXPECT_FALSE(QFileInfo::exists(TempPath("vase.obj")));
-    RunCommand(ID_FILE_SAVE);
-    EXPECT_EQ(document.Title(), "vase.obj") << "a save that failed must not look like one that worked";
     RunCommand(ID_FILE_SAVE);
     EXPECT_EQ(document.Path(), TempPath("vase.vlm/vase.vlm"));
     EXPECT_EQ(document.RecentFiles().value(0), document.Path());
