@@ -1,6 +1,7 @@
 #include "app/document.h"
 
 #include <climits>
+#include <utility>
 
 #include <QFileInfo>
 
@@ -19,6 +20,10 @@ QString RecentKey(int index) {
 void CVelmarisDoc::SetPath(const QString& path) {
     path_ = path;
     emit Changed();
+}
+
+void CVelmarisDoc::SetModified(bool modified) {
+    if (std::exchange(modified_, modified) != modified) emit Changed();
 }
 
 QString CVelmarisDoc::Title() const {

@@ -9,6 +9,7 @@ class UnattendedPrompts final : public Prompts {
 public:
     void Tell(const Message& message) override { std::fprintf(stderr, "%s\n", qUtf8Printable(message.text)); }
     bool Ask(const Message&, Answers) override { return false; }
+    SaveAnswer AskToSave(const Message&) override { return SaveAnswer::Cancel; }
     std::optional<QString> ChooseFile(const FileRequest&) override { return std::nullopt; }
     void ShowStatus(const QString&) override {}
     void BeginProgress(const QString&) override {}
@@ -37,6 +38,10 @@ void TellUser(const QString& text, const QString& caption, MessageIcon icon) {
 
 bool AskUser(const QString& text, Answers answers, const QString& caption, MessageIcon icon) {
     return CurrentPrompts().Ask({text, caption, icon}, answers);
+}
+
+SaveAnswer AskUserToSave(const QString& text) {
+    return CurrentPrompts().AskToSave({text, {}, MessageIcon::Warning});
 }
 
 std::optional<QString> ChooseFile(const FileRequest& request) {

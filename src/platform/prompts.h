@@ -16,6 +16,9 @@ struct Message {
 
 enum class Answers { YesNo, YesNoDefaultNo, OkCancel };
 
+// To the question whether unsaved work is to be saved before it would be thrown away.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 struct FileRequest {
     enum class Purpose { Open, Save };
 
@@ -33,6 +36,7 @@ public:
     virtual void Tell(const Message& message) = 0;
     // True for Yes or OK.
     virtual bool Ask(const Message& question, Answers answers) = 0;
+    virtual SaveAnswer AskToSave(const Message& question) = 0;
     // The absolute path chosen, whose folder becomes the current directory; nothing when cancelled.
     virtual std::optional<QString> ChooseFile(const FileRequest& request) = 0;
     virtual void ShowStatus(const QString& text) = 0;
@@ -46,12 +50,14 @@ public:
     virtual void EndWait() = 0;
 };
 
-// Returns the prompts that were installed before. With none, messages go to standard error and every answer is No.
+// Returns the prompts that were installed before. With none, messages go to standard error, every answer is No or
+// Cancel, and every file dialog is cancelled.
 Prompts* InstallPrompts(Prompts* prompts);
 
 void TellUser(const QString& text, const QString& caption = {}, MessageIcon icon = MessageIcon::Warning);
 bool AskUser(const QString& text, Answers answers = Answers::YesNo, const QString& caption = {},
              MessageIcon icon = MessageIcon::Question);
+SaveAnswer AskUserToSave(const QString& text);
 std::optional<QString> ChooseFile(const FileRequest& request);
 void ShowStatus(const QString& text);
 
