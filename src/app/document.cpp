@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "library/preferences_file.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ QString RecentKey(int index) {
 
 void CVelmarisDoc::SetPath(const QString& path) {
     path_ = path;
+    SetDocumentFile(path);
     emit Changed();
 }
 

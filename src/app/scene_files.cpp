@@ -128,7 +128,8 @@ void OnFileOpen(CVelmarisView& view) {
     const std::optional<QString> path = ChooseFile(
         {.filter = "Velmaris Project Files (*.vlm) |*.vlm|3D Studio files (*.3ds) |*.3ds|"
                    "3D Studio Projects (*.prj) |*.prj|Lightwave Objects (*.lwo)|*.lwo|All Files (*.*) |*.*||",
-         .defaultExtension = kProjectExtension});
+         .defaultExtension = kProjectExtension,
+         .startIn = FileRequest::Place::UserFiles});
     if (!path) return;
 
     const Wording wording{FileNameOf(*path),
@@ -146,7 +147,8 @@ bool OnFileSaveAs(CVelmarisView& view) {
     const std::optional<QString> path =
         ChooseFile({.purpose = FileRequest::Purpose::Save,
                     .filter = "Velmaris Project File (*.vlm) |*.vlm|All Files (*.*) |*.*||",
-                    .defaultExtension = kProjectExtension});
+                    .defaultExtension = kProjectExtension,
+                    .startIn = FileRequest::Place::UserFiles});
     if (!path) return false;
     if (IsProject(*path)) return SaveTo(view, *path);
     // Nothing was written, so the document keeps its name and the recent files stay as they were.

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <utility>
 
+#include <QDir>
+
+#include "platform/user_folders.h"
+
 namespace {
 
 class UnattendedPrompts final : public Prompts {
@@ -45,7 +49,12 @@ SaveAnswer AskUserToSave(const QString& text) {
 }
 
 std::optional<QString> ChooseFile(const FileRequest& request) {
-    return CurrentPrompts().ChooseFile(request);
+    if (request.startIn == FileRequest::Place::CurrentDirectory) return CurrentPrompts().ChooseFile(request);
+    FileRequest fromUserFiles = request;
+    fromUserFiles.initialPath = QDir(UserFilesFolder()).filePath(request.initialPath);
+    std::optional<QString> path = CurrentPrompts().ChooseFile(fromUserFiles);
+    if (path) NoteUserFileChosen(*path);
+    return path;
 }
 
 void ShowStatus(const QString& text) {

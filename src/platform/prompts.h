@@ -21,12 +21,18 @@ enum class SaveAnswer { Save, Discard, Cancel };
 
 struct FileRequest {
     enum class Purpose { Open, Save };
+    // What a relative `initialPath` starts from.
+    enum class Place {
+        CurrentDirectory,
+        UserFiles,  // see UserFilesFolder
+    };
 
     Purpose purpose = Purpose::Open;
     QString title;             // empty: "Open" or "Save As"
     QString filter;            // "Label|*.a;*.b|Label|*.c||"
     QString defaultExtension;  // without the dot; added to a name that has none
-    QString initialPath;       // a name, a folder or both; relative to the current directory
+    QString initialPath;       // a name, a folder or both
+    Place startIn = Place::CurrentDirectory;
 };
 
 class Prompts {
@@ -58,6 +64,8 @@ void TellUser(const QString& text, const QString& caption = {}, MessageIcon icon
 bool AskUser(const QString& text, Answers answers = Answers::YesNo, const QString& caption = {},
              MessageIcon icon = MessageIcon::Question);
 SaveAnswer AskUserToSave(const QString& text);
+// With Place::UserFiles, a relative initial path is taken from UserFilesFolder, and the folder of the file chosen
+// becomes the last one chosen there.
 std::optional<QString> ChooseFile(const FileRequest& request);
 void ShowStatus(const QString& text);
 

@@ -9,6 +9,7 @@
 #include "paint/undo.h"
 #include "platform/random.h"
 #include "platform/tablet.h"
+#include "platform/user_folders.h"
 #include "render/frame.h"
 #include "render/last_frame.h"
 #include "scene/preferences.h"
@@ -32,4 +33,5 @@ void ResetProgramState() {
     g_NoiseSeed = 0;
     ForgetUndoRing();
     g_LastMapsDir.clear();
+    ForgetUserFolders();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -211,7 +212,7 @@ TEST_F(BitmapViewTest, OnlyALayerAboveTheBaseHasChoicesOfAlphaAndTheyAreRemember
     }
     ASSERT_EQ(user.fileRequests.size(), 2);
     EXPECT_EQ(user.fileRequests[0].title, "Load Image into Alpha");
-    EXPECT_EQ(user.fileRequests[1].initialPath, "Layer 2 - ");
+    EXPECT_EQ(user.fileRequests[1].initialPath, QDir::home().filePath("Layer 2 - "));
 }
 
 }  // namespace
