@@ -111,6 +111,10 @@ void OpenSceneFile(CVelmarisView& view, const QString& path) {
     if (MayDiscardScene(view)) OpenNamedFile(view, path);
 }
 
+void ReloadSceneFile(CVelmarisView& view) {
+    if (MayDiscardScene(view)) OpenNamedFile(view, view.Frame().Document().Path());
+}
+
 void OpenRecentFile(CVelmarisView& view, const QString& path) {
     if (!QFileInfo::exists(path)) {
         TellUser(path + " was not found.");

@@ -10,8 +10,10 @@ class CVelmarisView;
 // the user cancelled, or chose to save and that save was cancelled or failed.
 [[nodiscard]] bool MayDiscardScene(CVelmarisView& view);
 
-// For the command line, a drop and Reload. The extension chooses the reader.
+// For the command line and a drop. The extension chooses the reader.
 void OpenSceneFile(CVelmarisView& view, const QString& path);
+// The document's file, as it is now on disk: after a save that the question led to, the file just saved.
+void ReloadSceneFile(CVelmarisView& view);
 // A file that has gone leaves the list, and the scene stays as it is.
 void OpenRecentFile(CVelmarisView& view, const QString& path);
 

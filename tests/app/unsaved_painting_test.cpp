@@ -190,6 +190,19 @@ TEST_F(UnsavedPainting, SaveWorksAsCtrlSAndASaveThatDoesNotHappenThrowsNothingAw
     EXPECT_THAT(user.questions, ElementsAre(SaveQuestion("square.vlm"), aboutVase, aboutVase, aboutVase, aboutVase));
     EXPECT_EQ(user.messages.value(0), "obj filetype not yet supported");
     EXPECT_EQ(user.messages.size(), 2);
+
+    // Reload then reads the project that was just written, not the model.
+    frame.show();
+    AcceptNextDialog();
+    OpenSceneFile(view, vase);
+    Paint();
+    const CDIB paintedVase = Colours();
+    user.saveAnswers = {SaveAnswer::Save};
+    user.files = {TempPath("again.vlm")};
+    RunCommand(ID_RELOAD);
+    EXPECT_EQ(document.Path(), TempPath("again.vlm/again.vlm"));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(Colours() == paintedVase);
 }
 
 }  // namespace
