@@ -10,7 +10,7 @@
 
 AppTest::AppTest() {
     frame.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&frame, kPatienceMs));
 }
 
 void AppTest::RunCommand(int id) {

@@ -46,7 +46,7 @@ BitmapView::BitmapView(const LayerAddress& layer, CVelmarisView& mainView)
     setFrameShape(NoFrame);
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setCursor(CursorOfKind(g_BitmapViewCursorKind));
-    surface_.SetZoom(zoomedSize_, zoomFactor_);
+    surface_.SetZoom(zoomedSize_);
 
     connect(&mainView, &CVelmarisView::TexelsChanged, this, [this](int material, const QRect& texels) {
         if (material == layer_.material) RecomposeDisplay(texels);
@@ -69,7 +69,7 @@ void BitmapView::ZoomTo(float zoomFactor) {
 
     zoomFactor_ = zoomFactor;
     zoomedSize_ = *zoomedSize;
-    surface_.SetZoom(zoomedSize_, zoomFactor_);
+    surface_.SetZoom(zoomedSize_);
     SetScrollSizes();
     horizontalScrollBar()->setValue(middle.x() - viewport()->width() / 2);
     verticalScrollBar()->setValue(middle.y() - viewport()->height() / 2);

@@ -74,8 +74,9 @@ signals:
     void LayerStacksChanged();
     // As ViewListener::OnTexelsChanged.
     void TexelsChanged(int material, const QRect& texels);
-    // The foreground, the background or a map value changed.
-    void ColoursChanged();
+    // The foreground, the background or a map value changed. The colour picker shows it at once unless it is told to
+    // wait for the next change.
+    void ColoursChanged(bool pickerFollows = true);
     // A brush or paint was edited, added or removed.
     void LibrariesChanged();
     // g_PaintState.currentTool changed.

@@ -3,6 +3,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,12 +24,6 @@ namespace {
 
 constexpr char kBlockPath[] = "/dev/shm/VelmarisMMF_MaxMesh";
 constexpr char kBadScene[] = "Velmaris experienced problems loading file:  - 3D Scene";
-constexpr int kPatienceMs = 30'000;
-
-template <class Condition>
-bool Eventually(Condition condition) {
-    return QTest::qWaitFor(condition, kPatienceMs);
-}
 
 QString Packed(const CDIB& image) {
     QByteArray bytes;
@@ -139,7 +134,8 @@ TEST_F(HostLinkTest, ABlockStandsInTheWayOnlyWhileItsProcessLives) {
     EXPECT_THAT(NextMessages(), ElementsAre("Error 1 creating Memory share.\nVelmaris may need to be restarted"));
 
     KillHost();
-    QTest::qWait(1);
+    // A host's end of the link is closed once it has been reaped, so one turn of the events lets the program hear it.
+    QApplication::processEvents();
     Go();
     EXPECT_THAT(NextMessages(), ElementsAre("Cant send these materials to 3D Host.\nCommunications lost?"));
 

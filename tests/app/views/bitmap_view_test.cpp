@@ -1,5 +1,7 @@
 #include "app/views/bitmap_view.h"
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +16,7 @@
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
 #include "library/paint_state.h"
+#include "paint/brush_mask.h"
 #include "paint/undo.h"
 #include "support/test_pictures.h"
 
@@ -43,7 +46,7 @@ protected:
 
     BitmapViewWindow& Open(LayerIndex layer) {
         BitmapViewWindow& window = BitmapViewWindow::Open({1, kColour, layer}, view);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        EXPECT_TRUE(Eventually([&] { return QApplication::activeWindow() == &window; }));
         return window;
     }
 
@@ -106,6 +109,11 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
     BitmapViewWindow& window = OpenClearLayer(2000, 1500);
     QWidget& canvas = *window.View().viewport();
     const QPoint point(150, 90);
+    // A brush of one texel, which then shows where the dab's centre fell.
+    BrushRecord& brush = g_PaintState.currentBrush();
+    brush = {.Brush_Type = BrushType::Bitmap};
+    brush.BrushHead[brush.BrushHead.size() / 2] = 255;
+    BuildBrushMask(brush);
     for (const int zoom : {ID_BITMAP_NO_ZOOM, ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         SCOPED_TRACE(zoom);
         Run(window, ID_BITMAP_NO_ZOOM);
@@ -116,7 +124,7 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
 
         const PaintSpy repainted(canvas);
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, point);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.area.isEmpty(); }));
+        ASSERT_TRUE(Eventually([&] { return !repainted.area.isEmpty(); }));
         const QRect area = repainted.area;
         EXPECT_LT(area.width(), 80);
 
@@ -128,7 +136,7 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
             }
         }
         EXPECT_TRUE(area.contains(painted));
-        EXPECT_LE((painted.center() - point).manhattanLength(), 4);
+        EXPECT_TRUE(painted.contains(point)) << painted.x() << ", " << painted.y();
 
         frame.Commands().UpdateStates();
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
@@ -141,7 +149,7 @@ TEST_F(BitmapViewTest, ZoomKeepsTheMiddleAndStopsAtBothEnds) {
     QScrollBar& bar = *window.View().horizontalScrollBar();
     bar.setValue(700 - bar.pageStep() / 2);
     Run(window, ID_BITMAP_ZOOM_IN);
-    EXPECT_NEAR(bar.value() + bar.pageStep() / 2, 1000, 2);
+    EXPECT_LE(std::abs(bar.value() + bar.pageStep() / 2 - 1000), 2);
 
     for (const int zoom : {ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         Run(window, zoom, 50);
