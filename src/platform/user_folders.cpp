@@ -11,7 +11,16 @@ QString g_LastChosenFolder;
 }  // namespace
 
 void SetDocumentFile(const QString& path) {
-    g_DocumentFolder = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    if (path.isEmpty()) {
+        g_DocumentFolder.clear();
+        return;
+    }
+    // A project name.vlm lives in a folder of the same name, next to the user's other files. Starting inside it would
+    // put a new project or a picture among the project's own layer files.
+    const QFileInfo file(path);
+    QDir folder = file.absoluteDir();
+    if (folder.dirName().compare(file.fileName(), Qt::CaseInsensitive) == 0) folder.cdUp();
+    g_DocumentFolder = folder.absolutePath();
 }
 
 void NoteUserFileChosen(const QString& path) {

@@ -67,8 +67,9 @@ TEST_F(FileDialogFolders, TheDocumentsFolderComesFirstThenTheLastOneChosenThenHo
 
     ASSERT_TRUE(QDir().mkpath(TempPath("work")));
     const QString project = SaveProject(TempPath("work/square.vlm"), {}).value();
+    ASSERT_EQ(QFileInfo(project).path(), TempPath("work/square.vlm"));
     OpenSceneFile(view, project);
-    EXPECT_THAT(StartFolders(), ElementsAreArray(Expected(QFileInfo(project).path())));
+    EXPECT_THAT(StartFolders(), ElementsAreArray(Expected(TempPath("work"))));
 }
 
 }  // namespace
