@@ -24,6 +24,10 @@ public:
     const std::optional<FileStamp>& Stamp() const { return stamp_; }
     void SetStamp(const std::optional<FileStamp>& stamp) { stamp_ = stamp; }
 
+    // The scene holds painting that was done since it was loaded or last saved.
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified);
+
     // The latest first.
     const QStringList& RecentFiles() const { return recentFiles_; }
     void AddRecentFile(const QString& path);
@@ -39,5 +43,6 @@ signals:
 private:
     QString path_;
     std::optional<FileStamp> stamp_;
+    bool modified_ = false;
     QStringList recentFiles_;
 };

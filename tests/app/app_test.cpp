@@ -32,6 +32,11 @@ void AppTest::OnNextDialog(std::function<void(QDialog&)> use) {
     poll->start(1);
 }
 
+QString SaveQuestion(const QString& documentTitle) {
+    return "The document \"" + documentTitle +
+           "\" has been modified.\nDo you want to save your changes or discard them?";
+}
+
 QAbstractButton& FindButton(const QWidget& window, const QString& text, int index) {
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->isVisible() && button->text().remove(u'&') == text && index-- == 0) return *button;

@@ -38,6 +38,9 @@ protected:
     CVelmarisView& view = frame.View();
 };
 
+// What is asked before unsaved painting would be thrown away.
+QString SaveQuestion(const QString& documentTitle);
+
 // The n-th visible button, check box or radio button with that text, ampersands aside.
 QAbstractButton& FindButton(const QWidget& window, const QString& text, int index = 0);
 void Click(const QWidget& window, const QString& text, int index = 0);

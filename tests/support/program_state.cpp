@@ -12,6 +12,7 @@
 #include "paint/undo.h"
 #include "platform/random.h"
 #include "platform/tablet.h"
+#include "platform/user_folders.h"
 #include "render/frame.h"
 #include "render/last_frame.h"
 #include "render/projection.h"
@@ -39,6 +40,7 @@ void ResetProgramState() {
     g_MovingPaint = {};
     ForgetUndoRing();
     g_LastMapsDir.clear();
+    ForgetUserFolders();
     g_WarningText.clear();
     g_TipsPath = kTipsFileName;
 }

@@ -17,6 +17,7 @@
 #include "platform/prompts.h"
 #include "render/compositor.h"
 #include "render/refresh.h"
+#include "render/view_listener.h"
 #include "scene/scene.h"
 
 namespace {
@@ -176,6 +177,7 @@ void CLayersPage::CollapseAllLayers() {
 void CLayersPage::ChangeStack(const std::function<bool(MaterialRecord&, MapType)>& operation) {
     MaterialRecord* material = CurrentMaterial();
     if (!material || !operation(*material, ShownType())) return;
+    NotePaintingChanged();
     emit View().LayerStacksChanged();
     FillLayerList();
     ShowMaterialAnew();

@@ -230,6 +230,10 @@ void CVelmarisView::OnPixelsChanged(const QRect& pixels) {
     update(ToPixels().inverted().mapRect(QRectF(pixels)).toAlignedRect());
 }
 
+void CVelmarisView::OnPaintingChanged() {
+    frame_.Document().SetModified(true);
+}
+
 CVelmarisView* GetActiveVelmarisView() {
     return g_MainFrame ? &g_MainFrame->View() : nullptr;
 }

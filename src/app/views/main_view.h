@@ -107,6 +107,7 @@ private:
 
     void OnTexelsChanged(int material, const QRect& texels) override;
     void OnPixelsChanged(const QRect& pixels) override;
+    void OnPaintingChanged() override;
 
     CMainFrame& frame_;
     NavigationInput navigation_{*this};

@@ -83,6 +83,7 @@ private:
 
 TEST_F(HostLinkTest, EitherKindOfHostGetsBackWhatWasPainted) {
     for (const auto& [kind, cornerNormalX] : {std::pair("Max", 0.0F), std::pair("SI", 0.6F)}) {
+        user.saveAnswers = {SaveAnswer::Discard};
         ReceiveScene(kind);
         EXPECT_EQ(g_Scene.cornerNormals[1][0][0], cornerNormalX);
         EXPECT_THAT(g_Scene.x, ElementsAre(-1, 1, 1, -1));
@@ -177,6 +178,25 @@ TEST_F(HostLinkTest, NonsenseLeavesTheSceneAsItWas) {
     }
     EXPECT_TRUE(g_SceneLoaded);
     EXPECT_EQ(g_Scene.generation, scene);
+}
+
+TEST_F(HostLinkTest, ASceneThatWouldThrowAwayPaintingIsTakenOnlyIfTheUserSaysSo) {
+    ReceiveScene();
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(frame.Document().IsModified());
+    const auto scene = g_Scene.generation;
+    // The host hears at once that its scene was taken, whatever the user answers later.
+    Host("scene");
+    ASSERT_TRUE(Eventually([&] { return !user.questions.isEmpty(); }));
+    EXPECT_THAT(user.questions, ElementsAre(SaveQuestion("Untitled")));
+    QTest::qWait(100);
+    EXPECT_EQ(g_Scene.generation, scene);
+    EXPECT_TRUE(frame.Document().IsModified());
+
+    user.saveAnswers = {SaveAnswer::Discard};
+    ReceiveScene();
+    EXPECT_FALSE(frame.Document().IsModified());
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(HostLinkTest, ASceneWaitsUntilTheProgramIsNotBusy) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEvent>
@@ -267,7 +268,7 @@ TEST_F(BitmapViewTest, OnlyALayerAboveTheBaseHasChoicesOfAlphaAndTheyAreRemember
     }
     ASSERT_EQ(user.fileRequests.size(), 2);
     EXPECT_EQ(user.fileRequests[0].title, "Load Image into Alpha");
-    EXPECT_EQ(user.fileRequests[1].initialPath, "Layer 2 - ");
+    EXPECT_EQ(user.fileRequests[1].initialPath, QDir::home().filePath("Layer 2 - "));
 }
 
 }  // namespace
