@@ -1,4 +1,4 @@
-// The main window's commands. A 2D view has commands of its own, whose numbers overlap with these.
+// The main window's commands. A 2D view's window has commands of its own, numbered apart from these.
 #pragma once
 
 enum CommandId : int {
