@@ -73,7 +73,7 @@ TEST_F(LibraryFiles, EachPaintKeyHasItsField) {
 
 TEST_F(LibraryFiles, AbsentKeysTakeTheirDefaultsAndTheTableStopsAt100) {
     const QString path = WriteFile("both.dat", "[General]\nBrushCount=150\nPaintCount=1\n");
-    ASSERT_TRUE(ReadBrushLibrary(path) && ReadPaintLibrary(path));
+    ASSERT_TRUE(ReadLibrary(g_PaintState.brushes, path) && ReadLibrary(g_PaintState.paints, path));
     ASSERT_EQ(g_PaintState.brushCount(), 100);
     EXPECT_EQ(g_PaintState.brushes[99], (BrushRecord{.Name = "Brush_99",
                                                      .X_Size = 10,
@@ -90,25 +90,25 @@ TEST_F(LibraryFiles, AbsentKeysTakeTheirDefaultsAndTheTableStopsAt100) {
 }
 
 TEST_F(LibraryFiles, NeedsACountOfZeroOrMore) {
-    EXPECT_FALSE(ReadBrushLibrary("missing.dat"));
-    EXPECT_FALSE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nPaintCount=1")));
-    EXPECT_FALSE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nBrushCount=-3")));
-    EXPECT_TRUE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nBrushCount=0")));
+    EXPECT_FALSE(ReadLibrary(g_PaintState.brushes, "missing.dat"));
+    EXPECT_FALSE(ReadLibrary(g_PaintState.brushes, WriteFile("a.dat", "[General]\nPaintCount=1")));
+    EXPECT_FALSE(ReadLibrary(g_PaintState.brushes, WriteFile("a.dat", "[General]\nBrushCount=-3")));
+    EXPECT_TRUE(ReadLibrary(g_PaintState.brushes, WriteFile("a.dat", "[General]\nBrushCount=0")));
     EXPECT_EQ(g_PaintState.brushCount(), 1);
 }
 
 TEST_F(LibraryFiles, WritingLeavesWhatItDoesNotWrite) {
     const QByteArray old = "[General]\nPaintCount=2\n[Paint_1]\nMine=1\nX Tiling=4\n[Paint_2]\nName=Old\n";
     const QString path = WriteFile("paints.dat", old);
-    EXPECT_FALSE(WritePaintLibrary(path));
+    EXPECT_FALSE(WriteLibrary(g_PaintState.paints, path));
     EXPECT_EQ(ReadWholeFile(path), old);
 
     g_PaintState.paints.entries.push_back({.Name = "New", .XTiling = 9});
-    ASSERT_TRUE(WritePaintLibrary(path));
+    ASSERT_TRUE(WriteLibrary(g_PaintState.paints, path));
     const std::string text = ReadWholeFile(path)->toStdString();
     EXPECT_THAT(text, testing::StartsWith("[General]\nPaintCount=1\n[Paint_1]\nMine=1\nX Tiling=4\nName=New\n"));
     EXPECT_THAT(text, testing::EndsWith("Special B: =128\n[Paint_2]\nName=Old\n"));
-    EXPECT_FALSE(WritePaintLibrary("no-folder/paints.dat"));
+    EXPECT_FALSE(WriteLibrary(g_PaintState.paints, "no-folder/paints.dat"));
 }
 
 TEST_F(LibraryFiles, ListsTheSectionsThatExistWithinTheCountAndMergesUpTo99) {
