@@ -27,8 +27,8 @@ protected:
     }
 
     static std::vector<int> CoveragesOfRow(int y) {
-        std::vector<int> row;
-        for (int x = 0; x < Canvas().layerWidth; ++x) row.push_back(CoverageAt({x, y}));
+        std::vector<int> row(Canvas().layerWidth);
+        for (int x = 0; x < Canvas().layerWidth; ++x) row[x] = CoverageAt({x, y});
         return row;
     }
 

@@ -26,8 +26,8 @@ protected:
     }
 
     static std::vector<int> BlueOfRow(int y, int width) {
-        std::vector<int> row;
-        for (int x = 0; x < width; ++x) row.push_back(qBlue(PixelAt(x, y)));
+        std::vector<int> row(width);
+        for (int x = 0; x < width; ++x) row[x] = qBlue(PixelAt(x, y));
         return row;
     }
 };

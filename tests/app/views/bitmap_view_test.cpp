@@ -140,7 +140,8 @@ TEST_F(BitmapViewTest, ZoomKeepsTheMiddleAndStopsAtBothEnds) {
     QScrollBar& bar = *window.View().horizontalScrollBar();
     bar.setValue(700 - bar.pageStep() / 2);
     Run(window, ID_BITMAP_ZOOM_IN);
-    EXPECT_NEAR(bar.value() + bar.pageStep() / 2, 1000, 2);
+    const int middle = bar.value() + bar.pageStep() / 2;
+    EXPECT_NEAR(middle, 1000, 2);
 
     for (const int zoom : {ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         Run(window, zoom, 50);
