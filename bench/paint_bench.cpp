@@ -44,7 +44,7 @@ auto StrokeSteps(int segments) {
         Stroke stroke(model);
         stroke.Press({pointAt(0)});
         TimeEach(state, kSteps, [&](int step) { stroke.Move({pointAt(step + 1)}); });
-        if (g_Scene.dabCounter != kSteps + 1) state.SkipWithError("the stroke missed the sphere");
+        if (stroke.LastDabIndex() != kSteps + 1) state.SkipWithError("the stroke missed the sphere");
     };
 }
 

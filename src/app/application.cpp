@@ -3,8 +3,10 @@
 #include <tuple>
 
 #include <QDir>
+#include <QSessionManager>
 
 #include "app/artwork.h"
+#include "app/busy.h"
 #include "app/command_line.h"
 #include "app/help/tip_dialog.h"
 #include "app/scene_files.h"
@@ -19,6 +21,7 @@ CVelmarisApp::CVelmarisApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(Icon("velmaris"));
     // As for the mouse: moves that piled up during a slow step count as one, so that a drag never lags behind the pen.
     setAttribute(Qt::AA_CompressTabletEvents);
+    connect(this, &QGuiApplication::commitDataRequest, this, &CVelmarisApp::CommitData);
 }
 
 int CVelmarisApp::Run() {
@@ -46,6 +49,15 @@ void CVelmarisApp::InitInstance() {
         splash_.WaitUntilGone();
         CTipDialog().Run();
     }
+}
+
+// The desktop session is ending, and the program with it, without closing the window first.
+void CVelmarisApp::CommitData(QSessionManager& manager) {
+    if (!frame_ || !frame_->Document().IsModified() || !manager.allowsInteraction()) return;
+    // In the middle of other work, the session waits until the user has seen to it.
+    const bool mayEnd = !IsBusy() && MayDiscardScene(frame_->View());
+    manager.release();
+    if (!mayEnd) manager.cancel();
 }
 
 void CVelmarisApp::ExitInstance() {

@@ -19,6 +19,7 @@ public:
 private:
     void InitInstance();
     void ExitInstance();
+    void CommitData(QSessionManager& manager);
 
     WindowPrompts prompts_;
     CSplashWnd splash_;

@@ -60,6 +60,7 @@ enum CommandId : int {
     ID_TURN_DOWN = 32835,
     ID_ROLL_LEFT = 32836,
     ID_ROLL_RIGHT = 32837,
+    ID_REDRAW_SCREEN = 32839,  // F5, without a menu item
 
     // Lighting
     ID_LOCK_LIGHT = 32790,
@@ -104,14 +105,4 @@ enum CommandId : int {
     ID_PAINTING_WIZARD = 32792,
     ID_TIP_OF_THE_DAY = 125,
     ID_APP_ABOUT = 57664,
-
-    // Without a menu item: how pages and windows tell the main view of a change
-    ID_REDRAW_SCREEN = 32839,
-    ID_FLOATER_CHANGED = 32799,
-    ID_SET_MAP_VALUE = 32840,
-    ID_BRUSH_CHANGED = 32842,
-    ID_PAINT_CHANGED = 32843,
-    ID_ERASER_CHANGED = 32844,
-    ID_LAYERS_CHANGED = 32858,
-    ID_WARNING_PENDING = 32846,
 };

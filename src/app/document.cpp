@@ -1,10 +1,12 @@
 #include "app/document.h"
 
 #include <climits>
+#include <utility>
 
 #include <QFileInfo>
 
 #include "library/preferences_file.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -18,7 +20,12 @@ QString RecentKey(int index) {
 
 void CVelmarisDoc::SetPath(const QString& path) {
     path_ = path;
+    SetDocumentFile(path);
     emit Changed();
+}
+
+void CVelmarisDoc::SetModified(bool modified) {
+    if (std::exchange(modified_, modified) != modified) emit Changed();
 }
 
 QString CVelmarisDoc::Title() const {

@@ -15,6 +15,10 @@ public:
     void SetPath(const QString& path);
     QString Title() const;
 
+    // The scene holds painting that was done since it was loaded or last saved.
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified);
+
     // The latest first.
     const QStringList& RecentFiles() const { return recentFiles_; }
     void AddRecentFile(const QString& path);
@@ -29,5 +33,6 @@ signals:
 
 private:
     QString path_;
+    bool modified_ = false;
     QStringList recentFiles_;
 };

@@ -12,6 +12,7 @@
 #include "app/devices/controller_input.h"
 #include "app/devices/host_link.h"
 #include "app/main_menu.h"
+#include "app/scene_files.h"
 #include "app/views/main_view.h"
 #include "app/widgets/status_bar.h"
 
@@ -84,9 +85,11 @@ QToolBar* CMainFrame::CreateToolbar(const QString& title, const CommandItems& it
 }
 
 void CMainFrame::ShowTitle() {
-    setWindowTitle(document_.Title() + " - Velmaris");
+    // Qt shows "[*]" as an asterisk while the window is modified, and as nothing otherwise; "[*][*]" as "[*]".
+    setWindowTitle(QString(document_.Title()).replace("[*]", "[*][*]") + "[*] - Velmaris");
+    setWindowModified(document_.IsModified());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    event->setAccepted(!IsBusy());
+    event->setAccepted(!IsBusy() && MayDiscardScene(*view_));
 }

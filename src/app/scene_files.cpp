@@ -69,27 +69,50 @@ bool Open(CVelmarisView& view, const QString& path, const Wording& wording) {
     return true;
 }
 
-// Returns the path that the project has now.
-std::optional<QString> Save(CVelmarisView& view, const QString& path) {
+// On success the document takes the path that the project has now.
+bool SaveTo(CVelmarisView& view, const QString& path) {
     const BusyScope busy;
     const WaitCursor wait;
     view.SetStatusText(PleaseWait("Saving file " + path));
-    std::optional<QString> savedPath = SaveProject(path, view.Frame().frameGeometry());
+    const std::optional<QString> savedPath = SaveProject(path, view.Frame().frameGeometry());
     view.SetStatusText("Ready");
-    return savedPath;
+    if (!savedPath) return false;
+
+    CVelmarisDoc& document = view.Frame().Document();
+    document.SetPath(*savedPath);
+    document.AddRecentFile(*savedPath);
+    document.SetModified(false);
+    return true;
 }
 
-void AdoptPath(CVelmarisDoc& document, const QString& path) {
-    document.SetPath(path);
-    document.AddRecentFile(path);
+// Without asking.
+void OpenNamedFile(CVelmarisView& view, const QString& path) {
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    Open(view, fullPath, {fullPath, "Bad Mesh File: ", "Bad Material Data: "});
+    view.SetStatusText("Ready");
 }
 
 }  // namespace
 
+bool MayDiscardScene(CVelmarisView& view) {
+    const CVelmarisDoc& document = view.Frame().Document();
+    if (!document.IsModified()) return true;
+    const QString question =
+        "The document \"%1\" has been modified.\nDo you want to save your changes or discard them?";
+    switch (AskUserToSave(question.arg(document.Title()))) {
+    case SaveAnswer::Save: return OnFileSave(view);
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
+}
+
 void OpenSceneFile(CVelmarisView& view, const QString& path) {
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    Open(view, fullPath, {fullPath, "Bad Mesh File: ", "Bad Material Data: "});
-    view.SetStatusText("Ready");
+    if (MayDiscardScene(view)) OpenNamedFile(view, path);
+}
+
+void ReloadSceneFile(CVelmarisView& view) {
+    if (MayDiscardScene(view)) OpenNamedFile(view, view.Frame().Document().Path());
 }
 
 void OpenRecentFile(CVelmarisView& view, const QString& path) {
@@ -98,16 +121,19 @@ void OpenRecentFile(CVelmarisView& view, const QString& path) {
         view.Frame().Document().RemoveRecentFile(path);
         return;
     }
+    if (!MayDiscardScene(view)) return;
     view.Frame().Document().AddRecentFile(path);
-    OpenSceneFile(view, path);
+    OpenNamedFile(view, path);
 }
 
 void OnFileOpen(CVelmarisView& view) {
+    if (!MayDiscardScene(view)) return;
     view.ShowWizardTip(WizardTip::RecentFiles);
     const std::optional<QString> path = ChooseFile(
         {.filter = "Velmaris Project Files (*.vlm) |*.vlm|3D Studio files (*.3ds) |*.3ds|"
                    "3D Studio Projects (*.prj) |*.prj|Lightwave Objects (*.lwo)|*.lwo|All Files (*.*) |*.*||",
-         .defaultExtension = kProjectExtension});
+         .defaultExtension = kProjectExtension,
+         .startIn = FileRequest::Place::UserFiles});
     if (!path) return;
 
     const Wording wording{FileNameOf(*path),
@@ -115,26 +141,21 @@ void OnFileOpen(CVelmarisView& view) {
     if (Open(view, *path, wording)) view.Frame().Document().AddRecentFile(*path);
 }
 
-void OnFileSave(CVelmarisView& view) {
-    CVelmarisDoc& document = view.Frame().Document();
-    if (!IsProject(document.Path())) {
-        OnFileSaveAs(view);
-    } else if (const std::optional<QString> savedPath = Save(view, document.Path())) {
-        AdoptPath(document, *savedPath);
-    }
+bool OnFileSave(CVelmarisView& view) {
+    const QString path = view.Frame().Document().Path();
+    return IsProject(path) ? SaveTo(view, path) : OnFileSaveAs(view);
 }
 
-void OnFileSaveAs(CVelmarisView& view) {
+bool OnFileSaveAs(CVelmarisView& view) {
     view.ShowWizardTip(WizardTip::RecentFiles);
-    std::optional<QString> path = ChooseFile({.purpose = FileRequest::Purpose::Save,
-                                              .filter = "Velmaris Project File (*.vlm) |*.vlm|All Files (*.*) |*.*||",
-                                              .defaultExtension = kProjectExtension});
-    if (!path) return;
-
-    if (IsProject(*path)) {
-        path = Save(view, *path);
-    } else {
-        TellUser(ExtensionOf(*path) + " filetype not yet supported");
-    }
-    if (path) AdoptPath(view.Frame().Document(), *path);
+    const std::optional<QString> path =
+        ChooseFile({.purpose = FileRequest::Purpose::Save,
+                    .filter = "Velmaris Project File (*.vlm) |*.vlm|All Files (*.*) |*.*||",
+                    .defaultExtension = kProjectExtension,
+                    .startIn = FileRequest::Place::UserFiles});
+    if (!path) return false;
+    if (IsProject(*path)) return SaveTo(view, *path);
+    // Nothing was written, so the document keeps its name and the recent files stay as they were.
+    TellUser(ExtensionOf(*path) + " filetype not yet supported");
+    return false;
 }

@@ -30,6 +30,7 @@ void CloseScene(CVelmarisView& view) {
     ForgetUndoRing();
     EmptyScene();
     view.Frame().Document().SetPath({});
+    view.Frame().Document().SetModified(false);
     view.UpdateCursor();
     view.update();
     emit view.ToolChanged();

@@ -62,6 +62,15 @@ bool WindowPrompts::Ask(const Message& question, Answers answers) {
     return RunMessageBox(question, QMessageBox::Yes | QMessageBox::No, preferred) == QMessageBox::Yes;
 }
 
+SaveAnswer WindowPrompts::AskToSave(const Message& question) {
+    switch (
+        RunMessageBox(question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
 std::optional<QString> WindowPrompts::ChooseFile(const FileRequest& request) {
     const bool saving = request.purpose == FileRequest::Purpose::Save;
     QFileDialog dialog(DialogParent(), request.title);

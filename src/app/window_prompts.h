@@ -16,6 +16,7 @@ public:
 
     void Tell(const Message& message) override;
     bool Ask(const Message& question, Answers answers) override;
+    SaveAnswer AskToSave(const Message& question) override;
     std::optional<QString> ChooseFile(const FileRequest& request) override;
     void ShowStatus(const QString& text) override;
     void BeginProgress(const QString& caption) override;

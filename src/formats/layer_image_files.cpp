@@ -32,6 +32,7 @@ constexpr int kWhite = 255;
 std::optional<QString> ChooseImageFile(FileRequest request) {
     request.filter = kImageFileFilter;
     request.defaultExtension = "tga";
+    request.startIn = FileRequest::Place::UserFiles;
     std::optional<QString> path = ChooseFile(request);
     if (!path || ExtensionOf(*path) != "gif") return path;
     TellUser("Gif Format not supported");

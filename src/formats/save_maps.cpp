@@ -51,7 +51,8 @@ std::optional<QString> AskForMapPath(const PaintedMap& map) {
                     .title = "Save " + map.material->name + " - " + kind + " Map",
                     .filter = "Image Files|*.jpg;*.bmp;*.tga;*.tif;*.pcx;*.png;*.iff|All files (*.*)|*.*||",
                     .defaultExtension = map.Name().contains(u'.') ? "" : "jpg",
-                    .initialPath = QDir(g_LastMapsDir).filePath(map.Name())});
+                    .initialPath = QDir(g_LastMapsDir).filePath(map.Name()),
+                    .startIn = FileRequest::Place::UserFiles});
     if (path) {
         map.material->Slot(map.type).mapName = TruncateText(QFileInfo(*path).fileName(), kMaxMapNameBytes);
         g_LastMapsDir = QFileInfo(*path).path();
@@ -76,6 +77,8 @@ void SaveAllMaps(SceneData& scene) {
     const FloaterSetAside aside;
     ShowStatus("Saving all rendermaps...");
     const std::vector<PaintedMap> maps = PaintedMaps(scene);
+    // The first dialog starts where the user's files are, and the folder chosen there takes the maps that follow.
+    g_LastMapsDir.clear();
     for (const PaintedMap& map : maps) {
         const bool ask = CheckMapNameUnique(map.Name(), maps) || &map == &maps.front();
         if (!SaveOneMap(map, ask)) break;

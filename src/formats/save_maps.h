@@ -5,7 +5,7 @@
 
 #include "scene/scene.h"
 
-// The folder in which the last map was saved; the next file dialog opens there.
+// The folder in which the last map was saved; the file dialogs after the first of a run open there.
 inline QString g_LastMapsDir;
 
 // Writes the composite of every map that has layers under its slot's name. Asks for the first name, which settles the

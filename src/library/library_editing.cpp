@@ -18,18 +18,6 @@ QString SignificantName(const PaintRecord& paint) {
     return paint.Name.trimmed();
 }
 
-// A new entry does not inherit what the editor has no control for.
-BrushRecord AsNewEntry(BrushRecord brush) {
-    brush.Bump = 0;
-    brush.AutoRepeat = 0;
-    return brush;
-}
-
-PaintRecord AsNewEntry(PaintRecord paint) {
-    paint.Reserved = 0;
-    return paint;
-}
-
 }  // namespace
 
 template <class Record>
@@ -38,7 +26,7 @@ QString NameForEditing(const Record& entry) {
 }
 
 template <class Record>
-bool StoreEditedEntry(LibraryTable<Record>& table, Record edited) {
+bool StoreEditedEntry(LibraryTable<Record>& table, Record edited, Record created) {
     edited.isPlaceholder = false;
     if (edited == table.Current()) return true;
 
@@ -49,7 +37,7 @@ bool StoreEditedEntry(LibraryTable<Record>& table, Record edited) {
             if (!AskUser("Replace existing " + name + "?")) return false;
         } else if (AskUser(QString("Create a new %1 called %2? If you select 'No' the %3 you edited will be replaced.")
                                .arg(kind, name, kind.toLower()))) {
-            return AppendEntry(table, AsNewEntry(std::move(edited)));
+            return AppendEntry(table, std::move(created));
         }
     }
     table.Current() = std::move(edited);
@@ -74,8 +62,8 @@ void LoadLibraryFile(LibraryTable<Record>& table, const QString& path) {
 
 template QString NameForEditing(const BrushRecord&);
 template QString NameForEditing(const PaintRecord&);
-template bool StoreEditedEntry(LibraryTable<BrushRecord>&, BrushRecord);
-template bool StoreEditedEntry(LibraryTable<PaintRecord>&, PaintRecord);
+template bool StoreEditedEntry(LibraryTable<BrushRecord>&, BrushRecord, BrushRecord);
+template bool StoreEditedEntry(LibraryTable<PaintRecord>&, PaintRecord, PaintRecord);
 template void CancelEditing(LibraryTable<BrushRecord>&);
 template void CancelEditing(LibraryTable<PaintRecord>&);
 template void LoadLibraryFile(LibraryTable<BrushRecord>&, const QString&);

@@ -10,11 +10,12 @@
 template <class Record>
 QString NameForEditing(const Record& entry);
 
-// OK. When `edited` differs from the current entry, asks whether it is to replace that entry or, under another name, to
-// become a new one; what New has just made is filled in without a question. False, with the table as it was, when the
-// user declines or the table is full. A paint's images must have been freed.
+// OK. `edited` is the current entry with the editor's values, `created` a new entry with them. When `edited` differs
+// from the current entry, asks whether it is to replace that entry or, under another name, whether `created` is to join
+// the table; what New has just made is filled in without a question. False, with the table as it was, when the user
+// declines or the table is full. A paint's images must have been freed.
 template <class Record>
-bool StoreEditedEntry(LibraryTable<Record>& table, Record edited);
+bool StoreEditedEntry(LibraryTable<Record>& table, Record edited, Record created);
 
 // Cancel. Removes the current entry if New has just made it.
 template <class Record>

@@ -6,7 +6,6 @@
 
 #include "library/profile_keys.h"
 #include "platform/prompts.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -123,18 +122,10 @@ bool WriteLibrary(const LibraryTable<Record>& table, const QString& path) {
 template <class Record>
 std::vector<Record> ListLibraryFile(const QString& path) {
     const Profile file = ReadProfile(path);
-    const int count = ReadCount<Record>(file);
-    std::vector<int> numbers;
-    for (const QString& section : file.SectionNames()) {
-        const int number = ParseInteger(section.section(u'_', 1));
-        const bool isEntry = section.compare(SectionName<Record>(number), Qt::CaseInsensitive) == 0;
-        if (isEntry && number >= 1 && number <= count) numbers.push_back(number);
-    }
-    std::ranges::sort(numbers);
-
+    const int count = std::min(ReadCount<Record>(file), kMaxListedEntries);
     std::vector<Record> entries;
-    entries.reserve(numbers.size());
-    for (const int number : numbers) entries.push_back(ReadEntry<Record>(file, number));
+    entries.reserve(std::max(count, 0));
+    for (int number = 1; number <= count; ++number) entries.push_back(ReadEntry<Record>(file, number));
     return entries;
 }
 

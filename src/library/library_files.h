@@ -17,8 +17,11 @@ template <class Record>
 template <class Record>
 [[nodiscard]] bool WriteLibrary(const LibraryTable<Record>& table, const QString& path);
 
-// Every entry within the file's count that really has a section, in the order of their numbers, however many there
-// are. Empty when the file is no such library.
+// More than anyone chooses from. A larger count is a damaged file, whose list would take all the memory there is.
+inline constexpr int kMaxListedEntries = 10'000;
+
+// The entries from 1 to the file's count, read as ReadLibrary reads them: an entry that has no section has the values
+// of absent keys, and its section's name. At most kMaxListedEntries. Empty when the count is absent or not above 0.
 template <class Record>
 std::vector<Record> ListLibraryFile(const QString& path);
 

@@ -8,7 +8,8 @@
 struct Dab {
     int index = 1;  // within its stroke; 1 starts a new undo step
     TexturePosition position;
-    int material = 0;  // a paintable material of g_Scene
+    int material = 0;     // a paintable material of g_Scene
+    bool limited = true;  // skipped once the index is beyond the brush's number of dabs
 };
 
 // Paints with the current paint.

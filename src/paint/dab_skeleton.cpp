@@ -49,7 +49,7 @@ DabSkeleton::DabSkeleton(const Dab& dab, const CDIB& mask)
       material(g_Scene.materials[dab.material]),
       centre(TexelAt(dab.position, material)),
       paint(g_PaintState.currentPaint()),
-      dabLimit(std::clamp(g_PaintState.currentBrush().NumberOfDabs, 0, 255)),
+      dabLimit(dab.limited ? std::max(g_PaintState.currentBrush().NumberOfDabs, 0) : 0),
       specialA(std::clamp(paint.SpecialA, 1, 255)),
       dirt{std::clamp(paint.Dirtiness, 0, 255)},
       strength(StrengthOf(g_PaintState.foreground) + 1),

@@ -28,7 +28,7 @@ public:
     const QPoint centre;
 
     const PaintRecord& paint;
-    const int dabLimit;  // 1 to 255; 0: none
+    const int dabLimit;  // 0: none
     const int specialA;  // 1 to 255
     const Dirt dirt;
 

@@ -12,11 +12,6 @@ namespace {
 constexpr int kCheckerCellSide = 8;
 constexpr float kMaxZoomedSide = 1 << 20;
 
-// The column or stored row that a pixel shows. Pixels count from the left, or from the bottom.
-int TexelOfPixel(int pixel, int layerSide, int zoomedSide) {
-    return static_cast<int>(std::int64_t{pixel} * layerSide / zoomedSide);
-}
-
 // The first pixel that shows this texel or a later one.
 int PixelOfTexel(int texel, int layerSide, int zoomedSide) {
     return static_cast<int>((std::int64_t{texel} * zoomedSide + layerSide - 1) / layerSide);
@@ -72,6 +67,10 @@ private:
 };
 
 }  // namespace
+
+int TexelOfPixel(int pixel, int layerSide, int zoomedSide) {
+    return static_cast<int>(std::int64_t{pixel} * layerSide / zoomedSide);
+}
 
 std::optional<QSize> ZoomedSize(QSize layerSize, float zoomFactor) {
     const float width = static_cast<float>(layerSize.width()) * zoomFactor;

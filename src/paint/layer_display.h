@@ -24,6 +24,9 @@ inline constexpr float kZoomOutStep = 0.7F;
 // The size of the zoomed picture. Nothing when a side would vanish, or grow beyond what can be scrolled over.
 std::optional<QSize> ZoomedSize(QSize layerSize, float zoomFactor);
 
+// The column or stored row that a pixel of the zoomed picture shows. Pixels count from the left, or from the bottom.
+int TexelOfPixel(int pixel, int layerSide, int zoomedSide);
+
 // The pixels of the zoomed picture, counted from its top left corner, that show any of `texels`.
 QRect PixelsOfTexels(const QRect& texels, QSize layerSize, QSize zoomedSize);
 

@@ -10,7 +10,6 @@
 #include "paint/stroke_surface.h"
 #include "platform/prompts.h"
 #include "render/refresh.h"
-#include "scene/scene.h"
 
 namespace {
 
@@ -35,8 +34,9 @@ QPolygon RegularPolygon(QPoint centre, QPoint first, int sides) {
     return corners << first;
 }
 
-// Visits every point of the line. Each line has a grid of its own. False when a dab was refused.
-bool DrawLineStroke(const StrokeSurface& surface, QPoint from, QPoint to) {
+// Visits every point of the line. Each line has a grid of its own. `dabIndex` is that of the outline's last dab. False
+// when a dab was refused.
+bool DrawLineStroke(const StrokeSurface& surface, QPoint from, QPoint to, int& dabIndex) {
     const QPoint way = to - from;
     const int steps = std::max(std::abs(way.x()), std::abs(way.y()));
     if (steps == 0) return true;
@@ -55,7 +55,7 @@ bool DrawLineStroke(const StrokeSurface& surface, QPoint from, QPoint to) {
             if (!place) continue;
             position = surface.PositionOf(*place, hit->material);
         }
-        if (!ApplyDab({++g_Scene.dabCounter, position, hit->material})) return false;
+        if (!ApplyDab({++dabIndex, position, hit->material})) return false;
     }
     return true;
 }
@@ -75,8 +75,8 @@ QPolygon OutlineCorners(QPoint fixed, QPoint moving) {
 void PaintOutline(const StrokeSurface& surface, const QPolygon& corners) {
     const WaitCursor waiting;
     const RefreshHold hold;
-    g_Scene.dabCounter = 0;
+    int dabIndex = 0;
     for (int i = 1; i < corners.size(); ++i) {
-        if (!DrawLineStroke(surface, corners[i - 1], corners[i])) return;
+        if (!DrawLineStroke(surface, corners[i - 1], corners[i], dabIndex)) return;
     }
 }

@@ -43,5 +43,4 @@ void ForgetPaintingState() {
     ResetFloaterTransform();
     g_Selection = {};
     g_CloneSource = {.mapFlags = g_CloneSource.mapFlags};
-    g_Scene.dabCounter = 0;
 }

@@ -28,7 +28,6 @@ bool LoadTile(const CDIB& coverage, const QRect& tile, QPoint centre, CDIB& mask
 // Centres the bitmap paint's images on the first dab. The texture-paint tool goes on with them afterwards.
 void MakeImagesTheCloneSource(const PaintRecord& paint) {
     const CDIB* image = ReferenceImage(paint);
-    if (!image) return;
     g_CloneSource.Set(CloneSource::kPaintImages, image->width() / 2, image->height() / 2);
     for (const MapType type : kMapTypes) g_CloneSource.mapFlags[type] = paint.Uses(PaintImageOf(type));
     g_PaintState.textureMode = true;
@@ -67,6 +66,8 @@ void StampMask(const CDIB& coverage, int material) {
 
     const PaintRecord& paint = g_PaintState.currentPaint();
     const bool isBitmapPaint = paint.SpecialPaintNo == PaintType::BitmapPaint;
+    // A bitmap paint without images to place has nothing to stamp, and nothing to say about it.
+    if (isBitmapPaint && !ReferenceImage(paint)) return;
     if (isBitmapPaint) MakeImagesTheCloneSource(paint);
     const DabRoutine routine = isBitmapPaint ? PlaceDecal : DabRoutineOf(paint.SpecialPaintNo);
 

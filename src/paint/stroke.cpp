@@ -20,15 +20,15 @@
 namespace {
 
 ToolId ToolFor(const PointerSample& sample) {
-    const bool eraserEnd = g_Scene.tabletActive && sample.packet.cursor == TabletPacket::kEraserEnd;
+    const bool eraserEnd = g_Scene.tabletActive && sample.packet && sample.packet->cursor == TabletPacket::kEraserEnd;
     return eraserEnd ? ToolId::StylusEraser : g_PaintState.currentTool;
 }
 
-// Full pressure keeps the strength, rounded down to an even number.
-PaintColour ForegroundUnderPressure(const TabletPacket& packet) {
+// Full pressure keeps the strength, rounded down to an even number. The mouse paints at full strength.
+PaintColour ForegroundUnderPressure(const std::optional<TabletPacket>& packet) {
     const PaintColour colour = g_PaintState.foreground;
-    if (!g_Scene.tabletActive || !g_Scene.pressureEnabled) return colour;
-    return WithStrength(colour, 2 * (packet.normalPressure * StrengthOf(colour) / (2 * kFullPressure)));
+    if (!packet || !g_Scene.tabletActive || !g_Scene.pressureEnabled) return colour;
+    return WithStrength(colour, 2 * (packet->normalPressure * StrengthOf(colour) / (2 * kFullPressure)));
 }
 
 StrokeOutcome Sample(void (*pick)(TexturePosition, int), const SurfaceHit& hit) {
@@ -93,7 +93,7 @@ StrokeOutcome Stroke::UseBrush(const Step& step) {
     } else if (brush.DabSpacing == DabSpacingMode::Auto || brush.DabSpacing == DabSpacingMode::Manual) {
         PaintOnGrid(step.hit);
     } else {
-        ++g_Scene.dabCounter;
+        ++dabIndex_;
         PaintUpTo(ApplyDab, step.hit, IsContinuous(brush) && !g_PaintState.currentPaint().BitmapPaint);
     }
     return outcome;
@@ -103,14 +103,13 @@ StrokeOutcome Stroke::UseFill(const Step& step) {
     ended_ = true;
     if (step.phase != Phase::Press) return {};
     const WaitCursor waiting;
-    g_Scene.dabCounter = 1;
     FillTool(g_PaintState.fillMode, g_PaintState.background, step.hit.position, step.hit.material);
     return {.materialToCheck = MaterialToCheck(step)};
 }
 
 StrokeOutcome Stroke::UseTexturePaint(const Step& step) {
     const bool cloning = !g_PaintState.textureMode;
-    if (cloning && (g_PaintState.setSourceArmed || (step.IsFirst() && step.control))) {
+    if (cloning && (g_PaintState.setSourceArmed || (step.phase == Phase::Press && step.control))) {
         const QPoint texel = TexelAt(step.hit.position, g_Scene.materials[step.hit.material]);
         g_CloneSource.Set(step.hit.material, texel.x(), texel.y());
         return {};
@@ -121,14 +120,19 @@ StrokeOutcome Stroke::UseTexturePaint(const Step& step) {
         PaintFirstDab(paint, step.hit);
     } else {
         // Every move counts as the second dab, so the brush's number of dabs does not cut the stroke short.
-        g_Scene.dabCounter = 2;
+        dabIndex_ = 2;
         PaintUpTo(paint, step.hit, IsContinuous(g_PaintState.currentBrush()));
     }
     return {.materialToCheck = cloning ? std::nullopt : MaterialToCheck(step)};
 }
 
 StrokeOutcome Stroke::UseEraser(const Step& step) {
-    if (step.control) return Sample(PickBackground, step.hit);
+    if (step.control) {
+        StrokeOutcome outcome = Sample(PickBackground, step.hit);
+        // The eraser's press leaves the colour picker to catch up at the next change.
+        outcome.pickerFollows = step.phase != Phase::Press || ToolFor(step) != ToolId::Eraser;
+        return outcome;
+    }
 
     // The pen's eraser end works with any tool, so also under the selection tool's floater.
     const RefreshHold hold;
@@ -138,8 +142,11 @@ StrokeOutcome Stroke::UseEraser(const Step& step) {
     if (!anchor_) {
         PaintFirstDab(DabErase, step.hit);
     } else {
-        ++g_Scene.dabCounter;
-        PaintUpTo(DabErase, step.hit, false);
+        anchor_ = step.hit;
+        ++dabIndex_;
+        // The pen's eraser end counts its dabs as a brush would.
+        const bool limited = surface_.LimitsEraserDabs() || ToolFor(step) == ToolId::StylusEraser;
+        ended_ = !DabErase({dabIndex_, step.hit.position, step.hit.material, limited});
     }
     return {};
 }
@@ -153,7 +160,7 @@ StrokeOutcome Stroke::UseSelection(const Step& step) {
     }
 
     if (!g_Selection.rectangleMode) {
-        PlaceFloater(step.hit.material, surface_.FloaterCentreAt(step.hit));
+        PlaceFloater(step.hit.material, TexelAt(step.hit.position, g_Scene.materials[step.hit.material]));
         return {.selectionChanged = step.IsFirst(), .warningAnswered = g_Floater.shown && surface_.GivesWarnings()};
     }
     if (step.IsFirst()) {
@@ -171,13 +178,13 @@ std::optional<int> Stroke::MaterialToCheck(const Step& step) const {
 void Stroke::PaintFirstDab(DabFunction paint, const SurfaceHit& hit) {
     anchor_ = hit;
     grid_.emplace(hit.place, g_PaintState.currentBrush());
-    g_Scene.dabCounter = 1;
+    dabIndex_ = 1;
     PaintDab(paint, hit.position, hit.material);
 }
 
 void Stroke::PaintOnGrid(const SurfaceHit& hit) {
     const std::optional<QPoint> place = grid_->Enter(hit.place);
-    if (place || surface_.CountsIdleMoves()) ++g_Scene.dabCounter;
+    if (place || surface_.CountsIdleMoves()) ++dabIndex_;
     if (place) PaintDab(ApplyDab, surface_.PositionOf(*place, hit.material), hit.material);
 }
 
@@ -189,16 +196,17 @@ void Stroke::PaintUpTo(DabFunction paint, const SurfaceHit& hit, bool interpolat
     }
 
     BrushRecord& brush = g_PaintState.currentBrush();
+    // The one limit written back to a brush: a continuous stroke leaves it spaced at least 1, which its library saves.
     brush.XSpacing = std::max(brush.XSpacing, 1);
     const RefreshHold hold;
     const QPoint way = surface_.WayBetween(from.place, hit.place, hit.material);
     for (const QPoint place : InterpolatePlaces(from.place, way, brush)) {
         PaintDab(paint, surface_.PositionOf(place, hit.material), hit.material);
         if (ended_) return;
-        ++g_Scene.dabCounter;
+        ++dabIndex_;
     }
 }
 
 void Stroke::PaintDab(DabFunction paint, TexturePosition position, int material) {
-    ended_ = !paint({g_Scene.dabCounter, position, material});
+    ended_ = !paint({dabIndex_, position, material});
 }

@@ -22,11 +22,12 @@ struct PointerSample {
     QPoint point;  // of the surface
     bool control = false;
     bool shift = false;
-    TabletPacket packet;  // counts only while the tablet is active
+    std::optional<TabletPacket> packet;  // a pen's, which counts only while the tablet is active
 };
 
 struct StrokeOutcome {
     bool coloursChanged = false;
+    bool pickerFollows = true;           // the colour picker is to show the change at once
     bool selectionChanged = false;       // the rectangle, or which floater there is
     std::optional<int> materialToCheck;  // the user is to be warned if it lacks layers for the paint
     bool warningAnswered = false;        // a floater was placed, as the last warning may have asked
@@ -43,6 +44,8 @@ public:
 
     // The fill is done or a dab was refused: the rest of the drag does nothing.
     bool HasEnded() const { return ended_; }
+    // The index of its last dab, from 1; 0 before the first.
+    int LastDabIndex() const { return dabIndex_; }
     // The outline that a release would paint now.
     const QPolygon& RubberBand() const { return rubberBand_; }
 
@@ -74,6 +77,7 @@ private:
     const StrokeSurface& surface_;
     bool touched_ = false;
     bool ended_ = false;
+    int dabIndex_ = 0;  // of the last dab, within the stroke
     // From the first dab on.
     std::optional<DabGrid> grid_;
     std::optional<SurfaceHit> anchor_;  // where a continuous stroke has got to

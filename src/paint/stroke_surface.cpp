@@ -1,9 +1,9 @@
 #include "paint/stroke_surface.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
+#include "paint/layer_display.h"
 #include "paint/selection.h"
 #include "render/pick.h"
 #include "scene/scene.h"
@@ -18,11 +18,6 @@ TexturePosition PositionOfTexel(QPoint texel, const MaterialRecord& material) {
 int ShortWayRound(int distance, int side) {
     if (std::abs(distance) <= side / 2) return distance;
     return distance > 0 ? distance - side : distance + side;
-}
-
-// Turns an index along a side of `from` units into one along a side of `to` units, rounding down.
-int Rescale(int index, int from, int to) {
-    return static_cast<int>(std::int64_t{index} * to / from);
 }
 
 }  // namespace
@@ -57,20 +52,14 @@ QRect ModelSurface::AreaOf(const SelectionRecord& selection) const {
     return QRect::span(selection.pressPoint, selection.cornerPoint);
 }
 
-void LayerSurface::SetZoom(QSize zoomedSize, float zoom) {
-    zoomedSize_ = zoomedSize;
-    zoom_ = zoom;
-}
-
 std::optional<SurfaceHit> LayerSurface::HitAt(QPoint point) const {
     return QRect({}, zoomedSize_).contains(point) ? DragHitAt(point) : std::nullopt;
 }
 
 std::optional<SurfaceHit> LayerSurface::DragHitAt(QPoint point) const {
     if (zoomedSize_.isEmpty() || !g_Scene.IsPaintable(material_)) return {};
-    // Rows are measured up from the lower edge, so y = 0 would be the bottom row of the map's next repetition.
     const QPoint place(std::clamp(point.x(), 0, zoomedSize_.width() - 1),
-                       std::clamp(point.y(), 1, zoomedSize_.height()));
+                       std::clamp(point.y(), 0, zoomedSize_.height() - 1));
     return SurfaceHit{material_, PositionOf(place, material_), place};
 }
 
@@ -78,24 +67,13 @@ TexturePosition LayerSurface::PositionOf(QPoint place, int material) const {
     const MaterialRecord& maps = g_Scene.materials[material];
     const int width = zoomedSize_.width();
     const int height = zoomedSize_.height();
-    return PositionOfTexel({Rescale(WrapIndex(place.x(), width), width, maps.layerWidth),
-                            Rescale(WrapIndex(-place.y(), height), height, maps.layerHeight)},
+    // A place beyond the picture lands on its repetition. Stored rows count from the bottom.
+    return PositionOfTexel({TexelOfPixel(WrapIndex(place.x(), width), maps.layerWidth, width),
+                            TexelOfPixel(WrapIndex(height - 1 - place.y(), height), maps.layerHeight, height)},
                            maps);
-}
-
-QPoint LayerSurface::FloaterCentreAt(const SurfaceHit& hit) const {
-    const auto unzoomed = [this](int length) { return static_cast<int>(static_cast<float>(length) / zoom_); };
-    return {unzoomed(hit.place.x()), unzoomed(zoomedSize_.height() - 1 - hit.place.y())};
 }
 
 // Taken from the texels, so that the rectangle stays on them when the zoom changes.
 QRect LayerSurface::AreaOf(const SelectionRecord& selection) const {
-    const MaterialRecord& maps = g_Scene.materials[material_];
-    const auto cornerOf = [&](int column, int row) {
-        return QPoint(Rescale(column, maps.layerWidth, zoomedSize_.width()),
-                      Rescale(maps.layerHeight - row, maps.layerHeight, zoomedSize_.height()));
-    };
-    const QRect texels = selection.Texels();
-    return QRect::span(cornerOf(texels.left(), texels.bottom() + 1),
-                       cornerOf(texels.right() + 1, texels.top()) - QPoint(1, 1));
+    return PixelsOfTexels(selection.Texels(), g_Scene.materials[material_].LayerBounds().size(), zoomedSize_);
 }

@@ -35,8 +35,6 @@ public:
     // The way that a continuous stroke takes from one place to another.
     virtual QPoint WayBetween(QPoint from, QPoint to, int material) const = 0;
 
-    // The texel on which a floater is centred when it is put down at the hit.
-    virtual QPoint FloaterCentreAt(const SurfaceHit& hit) const = 0;
     // The points within a selection rectangle that was drawn on this surface.
     virtual QRect AreaOf(const SelectionRecord& selection) const = 0;
 
@@ -44,6 +42,8 @@ public:
     virtual bool GivesWarnings() const = 0;
     // Whether a move that stays within its grid cell uses up one of the brush's dabs.
     virtual bool CountsIdleMoves() const = 0;
+    // Whether the eraser too runs out of the brush's dabs.
+    virtual bool LimitsEraserDabs() const = 0;
 };
 
 // The model of g_Scene as the last frame shows it. Points are pixels of the frame buffer. Dabs are spaced in texels,
@@ -55,32 +55,32 @@ public:
     std::optional<QPoint> PlaceAt(QPoint point) const override;
     TexturePosition PositionOf(QPoint place, int material) const override;
     QPoint WayBetween(QPoint from, QPoint to, int material) const override;
-    QPoint FloaterCentreAt(const SurfaceHit& hit) const override { return hit.place; }
     QRect AreaOf(const SelectionRecord& selection) const override;
     bool GivesWarnings() const override { return true; }
     bool CountsIdleMoves() const override { return false; }
+    bool LimitsEraserDabs() const override { return true; }
 };
 
 // A material's maps as an upright, zoomed picture. Points count from its top left corner, and dabs are spaced in them.
+// A point hits the texel that the picture shows there.
 class LayerSurface final : public StrokeSurface {
 public:
     explicit LayerSurface(int material) : material_(material) {}
 
-    // `zoomedSize` is the layers' size times `zoom`, and at least 1 by 1. Nothing is hit before the first call.
-    void SetZoom(QSize zoomedSize, float zoom);
+    // The size of the zoomed picture, at least 1 by 1. Nothing is hit before the first call.
+    void SetZoom(QSize zoomedSize) { zoomedSize_ = zoomedSize; }
 
     std::optional<SurfaceHit> HitAt(QPoint point) const override;
     std::optional<SurfaceHit> DragHitAt(QPoint point) const override;
     std::optional<QPoint> PlaceAt(QPoint point) const override { return point; }
     TexturePosition PositionOf(QPoint place, int material) const override;
     QPoint WayBetween(QPoint from, QPoint to, int) const override { return to - from; }
-    QPoint FloaterCentreAt(const SurfaceHit& hit) const override;
     QRect AreaOf(const SelectionRecord& selection) const override;
     bool GivesWarnings() const override { return false; }
     bool CountsIdleMoves() const override { return true; }
+    bool LimitsEraserDabs() const override { return false; }
 
 private:
     int material_;
     QSize zoomedSize_{0, 0};
-    float zoom_ = 1;
 };

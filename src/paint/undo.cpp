@@ -6,6 +6,7 @@
 #include "paint/undo_ring.h"
 #include "platform/prompts.h"
 #include "render/refresh.h"
+#include "render/view_listener.h"
 #include "scene/preferences.h"
 #include "scene/scene.h"
 #include "scene/texture_position.h"
@@ -85,6 +86,7 @@ void StartUndoStep() {
 }
 
 void UndoCaptureDab(int material, const QRect& texels, MapFlags maps) {
+    if (!texels.isEmpty()) NotePaintingChanged();
     if (!g_UseUndo || !g_UndoRing.IsAllocated() || !g_Scene.IsPaintable(material)) return;
     const MaterialRecord& record = g_Scene.materials[material];
 
@@ -121,6 +123,7 @@ void UndoStep(UndoExtent extent) {
         if (extent == UndoExtent::SingleDab || undone.header.strokeStart) break;
     }
     if (changed.IsEmpty() && !couldRedo) g_UndoRing.DropRedoRecords();
+    if (!changed.IsEmpty()) NotePaintingChanged();
     StartUndoStep();
 }
 
@@ -130,5 +133,6 @@ void RedoStep() {
         changed.Add(g_UndoRing.RedoRecord());
         if (g_UndoRing.CanRedo() && g_UndoRing.NextToRedo().strokeStart) break;
     }
+    if (!changed.IsEmpty()) NotePaintingChanged();
     StartUndoStep();
 }

@@ -22,7 +22,8 @@ void ForgetUndoOfLayer(LayerId layer);
 void ChangeUndoPreferences(bool useUndo, int megabytes);
 
 // Saves `texels` of the material's current layers of `maps`, as an undo step of its own. The rectangle wraps round
-// where it reaches beyond the map. Does nothing while undo is off.
+// where it reaches beyond the map. Nothing is saved while undo is off, but every change of painting comes here first,
+// so a rectangle that is not empty also counts as unsaved painting.
 void RecordUndoRect(int material, const QRect& texels, MapFlags maps);
 
 // Makes the next record, whenever it comes, the first of a new undo step.
@@ -35,6 +36,6 @@ bool IsRedoAvailable();
 
 enum class UndoExtent { Stroke, SingleDab };
 
-// Both show what they change.
+// Both show what they change, and count it as unsaved painting.
 void UndoStep(UndoExtent extent);
 void RedoStep();

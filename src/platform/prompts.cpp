@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <utility>
 
+#include <QDir>
+
+#include "platform/user_folders.h"
+
 namespace {
 
 class UnattendedPrompts final : public Prompts {
 public:
     void Tell(const Message& message) override { std::fprintf(stderr, "%s\n", qUtf8Printable(message.text)); }
     bool Ask(const Message&, Answers) override { return false; }
+    SaveAnswer AskToSave(const Message&) override { return SaveAnswer::Cancel; }
     std::optional<QString> ChooseFile(const FileRequest&) override { return std::nullopt; }
     void ShowStatus(const QString&) override {}
     void BeginProgress(const QString&) override {}
@@ -39,8 +44,17 @@ bool AskUser(const QString& text, Answers answers, const QString& caption, Messa
     return CurrentPrompts().Ask({text, caption, icon}, answers);
 }
 
+SaveAnswer AskUserToSave(const QString& text) {
+    return CurrentPrompts().AskToSave({text, {}, MessageIcon::Warning});
+}
+
 std::optional<QString> ChooseFile(const FileRequest& request) {
-    return CurrentPrompts().ChooseFile(request);
+    if (request.startIn == FileRequest::Place::CurrentDirectory) return CurrentPrompts().ChooseFile(request);
+    FileRequest fromUserFiles = request;
+    fromUserFiles.initialPath = QDir(UserFilesFolder()).filePath(request.initialPath);
+    std::optional<QString> path = CurrentPrompts().ChooseFile(fromUserFiles);
+    if (path) NoteUserFileChosen(*path);
+    return path;
 }
 
 void ShowStatus(const QString& text) {

@@ -16,14 +16,23 @@ struct Message {
 
 enum class Answers { YesNo, YesNoDefaultNo, OkCancel };
 
+// To the question whether unsaved work is to be saved before it would be thrown away.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 struct FileRequest {
     enum class Purpose { Open, Save };
+    // What a relative `initialPath` starts from.
+    enum class Place {
+        CurrentDirectory,
+        UserFiles,  // see UserFilesFolder
+    };
 
     Purpose purpose = Purpose::Open;
     QString title;             // empty: "Open" or "Save As"
     QString filter;            // "Label|*.a;*.b|Label|*.c||"
     QString defaultExtension;  // without the dot; added to a name that has none
-    QString initialPath;       // a name, a folder or both; relative to the current directory
+    QString initialPath;       // a name, a folder or both
+    Place startIn = Place::CurrentDirectory;
 };
 
 class Prompts {
@@ -33,6 +42,7 @@ public:
     virtual void Tell(const Message& message) = 0;
     // True for Yes or OK.
     virtual bool Ask(const Message& question, Answers answers) = 0;
+    virtual SaveAnswer AskToSave(const Message& question) = 0;
     // The absolute path chosen, whose folder becomes the current directory; nothing when cancelled.
     virtual std::optional<QString> ChooseFile(const FileRequest& request) = 0;
     virtual void ShowStatus(const QString& text) = 0;
@@ -46,12 +56,16 @@ public:
     virtual void EndWait() = 0;
 };
 
-// Returns the prompts that were installed before. With none, messages go to standard error and every answer is No.
+// Returns the prompts that were installed before. With none, messages go to standard error, every answer is No or
+// Cancel, and every file dialog is cancelled.
 Prompts* InstallPrompts(Prompts* prompts);
 
 void TellUser(const QString& text, const QString& caption = {}, MessageIcon icon = MessageIcon::Warning);
 bool AskUser(const QString& text, Answers answers = Answers::YesNo, const QString& caption = {},
              MessageIcon icon = MessageIcon::Question);
+SaveAnswer AskUserToSave(const QString& text);
+// With Place::UserFiles, a relative initial path is taken from UserFilesFolder, and the folder of the file chosen
+// becomes the last one chosen there.
 std::optional<QString> ChooseFile(const FileRequest& request);
 void ShowStatus(const QString& text);
 

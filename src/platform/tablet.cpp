@@ -12,11 +12,11 @@ bool IsTabletPresent() {
            });
 }
 
-TabletPacket ReadTabletPacket(const QSinglePointEvent& event) {
+std::optional<TabletPacket> ReadTabletPacket(const QSinglePointEvent& event) {
     const auto* pen = dynamic_cast<const QTabletEvent*>(&event);
-    if (!pen) return {};
+    if (!pen) return std::nullopt;
     g_PenSeen = true;
     const bool eraserEnd = pen->pointerType() == QPointingDevice::PointerType::Eraser;
-    return {.cursor = eraserEnd ? TabletPacket::kEraserEnd : TabletPacket::kTip,
-            .normalPressure = qRound(qBound(0.0, pen->pressure(), 1.0) * kFullPressure)};
+    return TabletPacket{.cursor = eraserEnd ? TabletPacket::kEraserEnd : TabletPacket::kTip,
+                        .normalPressure = qRound(qBound(0.0, pen->pressure(), 1.0) * kFullPressure)};
 }

@@ -1,11 +1,13 @@
 // The pen tablet: whether there is one, and what its pen reports.
 #pragma once
 
+#include <optional>
+
 class QSinglePointEvent;
 
 inline constexpr int kFullPressure = 128;
 
-// The defaults are what a mouse reports.
+// What a pen reports with each of its events.
 struct TabletPacket {
     static constexpr int kTip = 1;
     static constexpr int kEraserEnd = 2;
@@ -18,4 +20,5 @@ struct TabletPacket {
 inline bool g_PenSeen = false;
 bool IsTabletPresent();
 
-TabletPacket ReadTabletPacket(const QSinglePointEvent& event);
+// Nothing for an event of the mouse, which has no pressure to give.
+std::optional<TabletPacket> ReadTabletPacket(const QSinglePointEvent& event);

@@ -15,8 +15,9 @@ inline constexpr int kBytesPerPixel = 3;
 struct Fragment {
     std::uint32_t pixel;        // the offset of its first byte in the frame buffer
     std::uint16_t column, row;  // its texel
-    // On a textured face at the bumped level, the normal in light space. Otherwise the first is the light's intensity.
-    std::array<std::int32_t, 3> light;
+    // On a textured face at the bumped level, the normal in light space, then the light's intensity where the bump map
+    // is flat. Otherwise the first is the light's intensity.
+    std::array<std::int32_t, 4> light;
 };
 
 using Fragments = std::span<const Fragment>;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "render/projection.h"
@@ -11,7 +12,8 @@
 // Light intensities are 16-bit fractions.
 inline constexpr int kFullLight = 0x10000;
 // The components of a normal in light space are 15-bit fractions.
-inline constexpr int kUnitNormal = 0x8000;
+inline constexpr int kUnitNormalBits = 15;
+inline constexpr int kUnitNormal = 1 << kUnitNormalBits;
 
 class Lighting {
 public:
@@ -45,6 +47,14 @@ public:
         const int lit = std::max(cosine, bothSides_ ? -cosine : 0);
         // The product needs more than 32 bits. It is exact in a double, and vectorises there.
         return ambient_ + static_cast<int>(lit * (static_cast<double>(diffuse_) / kUnitNormal));
+    }
+
+    // The diffuse level times the z of a normal in light space, which can be interpolated in place of the z.
+    std::int64_t DiffuseTimes(int cosine) const { return std::int64_t{diffuse_} * cosine; }
+    // The intensity for such a product.
+    int LightOfDiffuse(std::int64_t product) const {
+        const std::int64_t lit = std::max(product, bothSides_ ? -product : 0);
+        return ambient_ + static_cast<int>(lit >> kUnitNormalBits);
     }
 
 private:

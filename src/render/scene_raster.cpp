@@ -10,8 +10,10 @@
 
 namespace {
 
-// The values interpolated across a face: depth and texel position in 16.16, then one or three numbers for the light.
+// The values interpolated across a face: depth and texel position in 16.16, then the light's intensity, or the normal
+// in light space and the diffuse level times its z.
 enum Value : std::size_t { kDepth, kColumn, kRow, kLight };
+constexpr std::size_t kNormalValues = 3;
 
 // Small enough to stay in the fastest cache until it is shaded.
 constexpr std::size_t kBatchSize = 512;
@@ -47,7 +49,7 @@ public:
         const bool textured = IsTextured(style_.level) && scene_.materials[material_].paintable;
         scene_.faceDrawn[face] = textured;
         if (textured && style_.level == RenderLevel::SmoothBumped) {
-            Fill<3>(face, pixels, textured);
+            Fill<4>(face, pixels, textured);
         } else {
             Fill<1>(face, pixels, textured);
         }
@@ -94,7 +96,7 @@ private:
                 return {pixel, {depth, column, row, CornerIntensity(face, corner)}};
             } else {
                 const auto [x, y, z] = ViewCornerNormal(face, corner);
-                return {pixel, {depth, column, row, x, y, z}};
+                return {pixel, {depth, column, row, x, y, z, style_.lighting.DiffuseTimes(z)}};
             }
         };
         const std::array corners = {cornerAt(0, pixels.a), cornerAt(1, pixels.b), cornerAt(2, pixels.c)};
@@ -117,7 +119,10 @@ private:
                     next->pixel = pixel;
                     next->column = TexelAlong(values[kColumn], columnPeriod);
                     next->row = TexelAlong(values[kRow], rowPeriod);
-                    for (std::size_t i = 0; i < Lights; ++i) next->light[i] = static_cast<int>(values[kLight + i]);
+                    for (std::size_t i = 0; i < std::min(Lights, kNormalValues); ++i)
+                        next->light[i] = static_cast<int>(values[kLight + i]);
+                    if constexpr (Lights > kNormalValues)
+                        next->light[kNormalValues] = style_.lighting.LightOfDiffuse(values[kLight + kNormalValues]);
                     ++next;
                 }
                 pixel += kBytesPerPixel;

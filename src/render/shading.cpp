@@ -75,12 +75,13 @@ using BumpedValues = std::array<int, kBumpedRun>;
 // The light on each of at most kBumpedRun fragments. Fetching and reckoning are loops of their own, so that the
 // compiler can vectorise the reckoning.
 BumpedValues BumpedLight(Fragments fragments, const Map<1> bump, const Lighting lighting) {
-    BumpedValues x, y, z, slopeX, slopeY;
+    BumpedValues x, y, z, flat, slopeX, slopeY;
     for (std::size_t i = 0; i < fragments.size(); ++i) {
         const Fragment& at = fragments[i];
         x[i] = at.light[0];
         y[i] = at.light[1];
         z[i] = at.light[2];
+        flat[i] = at.light[3];
         slopeX[i] = *bump.At(at) - *bump.InPreviousColumn(at);
         slopeY[i] = *bump.At(at) - *bump.InPreviousRow(at);
     }
@@ -96,9 +97,7 @@ BumpedValues BumpedLight(Fragments fragments, const Map<1> bump, const Lighting 
     BumpedValues light;
     for (std::size_t i = 0; i < fragments.size(); ++i) {
         // Where the map is flat the normal counts as it is, although interpolation has shortened it.
-        const int plain = z[i];
-        const int tilted = cosine[i];
-        light[i] = lighting.LightOfCosine((slopeX[i] | slopeY[i]) == 0 ? plain : tilted);
+        light[i] = (slopeX[i] | slopeY[i]) == 0 ? flat[i] : lighting.LightOfCosine(cosine[i]);
     }
     return light;
 }

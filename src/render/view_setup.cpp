@@ -66,9 +66,10 @@ void ZoomToBox(SceneRecord& scene, QPoint corner, QPoint oppositeCorner) {
     const QPointF diagonal = QPointF(oppositeCorner) - corner;
     if (diagonal.x() == 0 || diagonal.y() == 0 || scene.zoom == 0) return;
 
+    // The pan moves by whole units of the model, so a box smaller than one unit is not quite centred.
     const QPointF toViewCentre = QPoint(scene.viewWidth / 2, scene.viewHeight / 2) - (corner + diagonal / 2);
-    const double panX = scene.panX + toViewCentre.x() / scene.zoom;
-    const double panY = scene.panY + toViewCentre.y() / scene.zoom;
+    const double panX = scene.panX + std::trunc(toViewCentre.x() / scene.zoom);
+    const double panY = scene.panY + std::trunc(toViewCentre.y() / scene.zoom);
     const double zoom = scene.zoom * ScaleToFit(scene, std::abs(diagonal.x()), std::abs(diagonal.y()));
     if (!FitsFloat(panX) || !FitsFloat(panY) || !FitsFloat(zoom)) return;
     scene.panX = static_cast<float>(panX);

@@ -99,7 +99,6 @@ struct SceneRecord : SceneData, ViewBlock {
     NavigationMode navigationMode = NavigationMode::None;
     int mouseDownX = 0;
     int mouseDownY = 0;
-    int dabCounter = 0;  // of the stroke under way, from 1
     std::int32_t cursorId = kArrowCursor;
 
     bool paintingWizard = false;

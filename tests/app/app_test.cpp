@@ -10,7 +10,7 @@
 
 AppTest::AppTest() {
     frame.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&frame, kPatienceMs));
 }
 
 void AppTest::RunCommand(int id) {
@@ -30,6 +30,11 @@ void AppTest::OnNextDialog(std::function<void(QDialog&)> use) {
         if (dialog->isVisible()) dialog->reject();
     });
     poll->start(1);
+}
+
+QString SaveQuestion(const QString& documentTitle) {
+    return "The document \"" + documentTitle +
+           "\" has been modified.\nDo you want to save your changes or discard them?";
 }
 
 QAbstractButton& FindButton(const QWidget& window, const QString& text, int index) {

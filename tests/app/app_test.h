@@ -15,6 +15,15 @@
 
 class QDialog;
 
+// How long a wait may last: it ends as soon as what it waits for has happened, so a busy machine only takes longer.
+constexpr int kPatienceMs = 30'000;
+
+// Lets the program's events run until the condition holds. Tells whether it came to hold.
+template <class Condition>
+bool Eventually(Condition condition) {
+    return QTest::qWaitFor(condition, kPatienceMs);
+}
+
 class AppTest : public ProgramTest {
 protected:
     AppTest();
@@ -28,6 +37,9 @@ protected:
     CMainFrame frame;
     CVelmarisView& view = frame.View();
 };
+
+// What is asked before unsaved painting would be thrown away.
+QString SaveQuestion(const QString& documentTitle);
 
 // The n-th visible button, check box or radio button with that text, ampersands aside.
 QAbstractButton& FindButton(const QWidget& window, const QString& text, int index = 0);

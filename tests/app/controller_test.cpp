@@ -1,3 +1,5 @@
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -38,20 +40,30 @@ public:
         Send({1, button});
         Send({2, button});
     }
+    // Once the program has hung up too.
     void Quit() {
         AwaitClient();
+        if (client_ < 0) return;
+        shutdown(client_, SHUT_WR);
+        EXPECT_TRUE(Eventually([this] {
+            std::int32_t word = 0;
+            return recv(client_, &word, sizeof word, MSG_DONTWAIT) == 0;
+        }));
         close(std::exchange(client_, -1));
-        QTest::qWait(1);
     }
 
 private:
     void AwaitClient() {
         if (greeter_.joinable()) greeter_.join();
     }
+    // Once the program has read it, and so has handled it.
     void Send(const std::array<std::int32_t, 8>& event) {
         AwaitClient();
         send(client_, event.data(), sizeof event, 0);
-        QTest::qWait(1);
+        EXPECT_TRUE(Eventually([this] {
+            int unread = 0;
+            return ioctl(client_, SIOCOUTQ, &unread) == 0 && unread == 0;
+        }));
     }
 
     QTemporaryDir folder_;

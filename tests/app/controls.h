@@ -31,3 +31,24 @@ inline void ClickOn(QWidget& control, QPoint point = {}, Qt::MouseButton button 
     QTest::mouseClick(&control, button, {}, point);
     QApplication::processEvents();
 }
+
+// The middle column of each tick mark under a slider, from left to right. The marks are in the lowest quarter, below
+// the groove and the handle.
+inline std::vector<int> TickMarks(QWidget& slider) {
+    const QImage picture = slider.grab().toImage();
+    const QRgb background = picture.pixel(0, picture.height() - 1);
+    const auto marked = [&](int x) {
+        for (int y = picture.height() * 3 / 4; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) != background) return true;
+        }
+        return false;
+    };
+    std::vector<int> marks;
+    for (int x = 0, first = -1; x <= picture.width(); ++x) {
+        const bool inMark = x < picture.width() && marked(x);
+        if (inMark && first < 0) first = x;
+        if (!inMark && first >= 0) marks.push_back((first + x - 1) / 2);
+        if (!inMark) first = -1;
+    }
+    return marks;
+}

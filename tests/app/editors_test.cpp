@@ -197,9 +197,29 @@ TEST_F(EditorsTest, BitmapOptionsLeaveTheOldPaintAloneOnCancelAndOnCreating) {
     EXPECT_TRUE(wall.Images[PaintImage::Bump].IsEmpty());
 }
 
+TEST_F(EditorsTest, APaintCreatedUnderANewNameTakesOnlyTheEditorsValues) {
+    const int chalk = Select<PaintRecord>("Chalk");
+    PaintRecord& old = paints.Current();
+    std::tie(old.XTiling, old.YTiling, old.TileSequence, old.ColourPath, old.UseColourBitMap, old.Reserved) =
+        std::tuple(4, 3, TileSequence::Random, "old.png", 1, 7);
+    old.Wetness = 2;
+    const PaintRecord before = old;
+    user.answers = {true};
+    Edit(ID_EDIT_PAINT, [](QDialog& dialog) {
+        TypeInto(FindControl<QLineEdit>(dialog), "Fresh");
+        Click(dialog, "Bump");
+        Click(dialog, "OK");
+    });
+
+    EXPECT_EQ(paints[chalk], before);
+    EXPECT_EQ(paints.Current(),
+              (PaintRecord{
+                  .Name = "Fresh", .Notes = before.Notes, .BumpMap = 1, .Wetness = 2, .Dirtiness = before.Dirtiness}));
+}
+
 TEST_F(EditorsTest, MergeAppendsTheChosenEntriesInTheOrderOfTheList) {
     const QString path =
-        WriteFile("more.dat", "[General]\nBrushCount=900\n[Brush_1]\nName=c\n[Brush_2]\nName=a\n[Brush_5]\nName=B\n");
+        WriteFile("more.dat", "[General]\nBrushCount=4\n[Brush_1]\nName=c\n[Brush_2]\nName=a\n[Brush_4]\nName=B\n");
     brushes.entries.resize(1);
     user.files = {path, path, path};
     Edit(ID_MERGE_BRUSH_FILE, [](QDialog& dialog) { Click(dialog, "Select All"); });
@@ -207,8 +227,10 @@ TEST_F(EditorsTest, MergeAppendsTheChosenEntriesInTheOrderOfTheList) {
 
     Edit(ID_MERGE_BRUSH_FILE, [](QDialog& dialog) {
         auto& list = FindControl<QTableWidget>(dialog);
-        ASSERT_EQ(list.rowCount(), 3);
-        for (const int row : {2, 0}) {
+        // Entry 3 has no section, and is listed all the same.
+        ASSERT_EQ(list.rowCount(), 4);
+        EXPECT_EQ(list.item(2, 1)->text(), "Brush_3");
+        for (const int row : {3, 0}) {
             QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                               list.visualItemRect(list.item(row, 1)).center());
         }

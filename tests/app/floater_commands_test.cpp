@@ -20,6 +20,7 @@
 namespace {
 
 using enum MapType;
+using testing::IsEmpty;
 
 class FloaterCommandsTest : public AppTest {
 protected:
@@ -175,6 +176,8 @@ TEST_F(FloaterCommandsTest, CreatedTextWaitsForAClick) {
     RunCommand(ID_TEXT_TOOL);
     Click(frame, "Create");
     EXPECT_EQ(g_PaintState.currentTool, ToolId::Text);
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_FALSE(view.IsWarningButtonLit());
 
     view.Panel().GetPage<Page>(PageId::Text).findChild<QLineEdit*>()->setText("Hi");
     Click(frame, "Create");

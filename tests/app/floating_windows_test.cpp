@@ -144,7 +144,10 @@ TEST_F(InfoWindowTest, EachBranchFollowsItsChangesAndStaysOpen) {
                                    .BitmapPaint = 1,
                                    .UseBumpBitMap = 1,
                                    .AlphaFromTopLeft = 1};
-    for (const int id : {ID_PAINT_CHANGED, ID_BRUSH_CHANGED, ID_ERASER_CHANGED, ID_LAYERS_CHANGED}) RunCommand(id);
+    emit view.PaintChosen();
+    emit view.BrushChosen();
+    emit view.EraserChanged();
+    emit view.LayerStacksChanged();
 
     EXPECT_EQ(Outline(Root(0)), "Eraser[Bump]");
     EXPECT_EQ(Outline(Root(1)), "fog[AOE[Wash: 128],Bitmap Paint[Alpha: Pixel,Bump],Dirt: 6,Special: Blur]");
@@ -152,8 +155,9 @@ TEST_F(InfoWindowTest, EachBranchFollowsItsChangesAndStaysOpen) {
     EXPECT_EQ(Outline(Root(4)), "Zig[Bitmap Head,Dab Info[Dab Spacing[Manual,X: 4,Y: 5],No. Dabs: 3]]");
     EXPECT_TRUE(Root(1).isExpanded());
 
+    g_Scene.objects[0].name = "A name of twenty-one";
     emit view.SceneReplaced();
-    EXPECT_EQ(Root(3).childCount(), 1);
+    EXPECT_EQ(Outline(Root(3)), "Objects[A name of twenty]");
     info.close();
     EXPECT_FALSE(g_Scene.infoWindowShown);
 }

@@ -93,7 +93,8 @@ TEST_F(Help, AKeyDismissesTheSplashAndStillDoesItsWork) {
     CSplashWnd splash;
     splash.ShowSplashScreen();
     frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, kPatienceMs));
+    ASSERT_TRUE(splash.isVisible()) << "the splash's time ran out before the key";
     QTest::keyClick(&view, Qt::Key_B);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_TRUE(view.Panel().IsPageShown(PageId::BrushPaint));

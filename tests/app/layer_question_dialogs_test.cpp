@@ -54,7 +54,7 @@ TEST_F(LayerQuestionDialogsTest, TexturemapSizeTakesARowsSizeAndEachRowsPlacemen
     material.Slot(MapType::SelfIllum).mapName = "glow.tga";
     ASSERT_TRUE(material.Slot(MapType::SelfIllum).mapImage.Create24(64, 32));
     OnNextDialog([](QDialog& dialog) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == &dialog; }));
         EXPECT_EQ(dialog.findChild<QSpinBox*>()->value(), 512);
         const QList<QLineEdit*> rows = dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
         EXPECT_EQ(rows[0]->text(), "Colour: <None Loaded>  200 x 200");

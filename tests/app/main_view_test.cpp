@@ -63,7 +63,8 @@ TEST_F(MainView, EachNavigationModeTakesOneDragAwayFromTheBrush) {
         {ID_MOVE_LIGHTS, {}, {.lightA = 412, .lightB = 562, .zoom = 100}},
         {ID_PAN, {}, {.panX = 0.5F, .panY = -1, .zoom = 100}},
         {ID_ZOOM_DYNAMIC, {}, {.zoom = 150}},
-        {ID_ZOOM_WINDOW, {}, {.panX = -0.25F, .panY = 0.5F, .zoom = static_cast<float>(view.height())}},
+        // The box's centre is less than a unit of the model from the view's, so the pan stays.
+        {ID_ZOOM_WINDOW, {}, {.zoom = static_cast<float>(view.height())}},
     };
     view.SelectBrushTool();
     for (const auto& [command, modifiers, expected] : cases) {

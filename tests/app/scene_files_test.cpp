@@ -64,7 +64,7 @@ TEST_F(SceneFiles, AModelComesUpFramedWithBookmarksAndTheBrushReadyToPaint) {
 
     ASSERT_TRUE(g_SceneLoaded);
     EXPECT_THAT(user.messages, IsEmpty());
-    EXPECT_EQ(frame.windowTitle(), "VASE.3DS - Velmaris");
+    EXPECT_EQ(frame.windowTitle(), "VASE.3DS[*] - Velmaris");
     EXPECT_THAT(document.RecentFiles(), ElementsAre(TempPath("VASE.3DS")));
     const auto [top, bottom] = std::ranges::minmax(g_Scene.screenY);
     EXPECT_NEAR(bottom - top, view.height() * 0.85, 2);
@@ -105,6 +105,7 @@ TEST_F(SceneFiles, AFailedLoadSaysWhyAndLeavesNothingOfEitherScene) {
         const QSignalSpy replaced(&view, &CVelmarisView::SceneReplaced);
 
         user.messages.clear();
+        user.saveAnswers = {SaveAnswer::Discard};
         if (path == vase) OnNextDialog([](QDialog& dialog) { dialog.reject(); });
         user.files = {path};
         byOpenCommand ? RunCommand(ID_FILE_OPEN) : OpenSceneFile(view, path);
@@ -118,7 +119,7 @@ TEST_F(SceneFiles, AFailedLoadSaysWhyAndLeavesNothingOfEitherScene) {
         EXPECT_EQ(g_CloneSource.sourceMaterial, CloneSource::kNone);
         EXPECT_EQ(g_Scene.warningKind, WarningKind::None);
         EXPECT_FALSE(view.IsWarningButtonLit());
-        EXPECT_EQ(frame.windowTitle(), "Untitled - Velmaris");
+        EXPECT_EQ(frame.windowTitle(), "Untitled[*] - Velmaris");
         EXPECT_EQ(frame.Status().ShownText(), "Ready");
         QTest::mouseClick(&view, Qt::LeftButton);
     }
@@ -158,12 +159,17 @@ TEST_F(SceneFiles, SavingAModelAsksForANameAndNeverWritesToTheProjectBefore) {
     AcceptNextDialog();
     OpenSceneFile(view, vase);
 
+    const QStringList recentFiles = document.RecentFiles();
     user.files = {TempPath("vase.obj"), WriteFile("blocked", "") + "/vase.vlm", TempPath("vase.vlm")};
-    RunCommand(ID_FILE_SAVE);
-    EXPECT_THAT(user.messages, ElementsAre("obj filetype not yet supported"));
+    for (int failure = 1; failure <= 2; ++failure) {
+        RunCommand(ID_FILE_SAVE);
+        EXPECT_EQ(user.messages.size(), failure);
+        // A save that wrote nothing must not look like one that worked, nor lead the next Save to the same name.
+        EXPECT_EQ(document.Path(), vase);
+        EXPECT_EQ(document.RecentFiles(), recentFiles);
+    }
+    EXPECT_EQ(user.messages.value(0), "obj filetype not yet supported");
     EXPECT_FALSE(QFileInfo::exists(TempPath("vase.obj")));
-    RunCommand(ID_FILE_SAVE);
-    EXPECT_EQ(document.Title(), "vase.obj") << "a save that failed must not look like one that worked";
     RunCommand(ID_FILE_SAVE);
     EXPECT_EQ(document.Path(), TempPath("vase.vlm/vase.vlm"));
     EXPECT_EQ(document.RecentFiles().value(0), document.Path());

@@ -7,9 +7,13 @@
 
 #include "app/app_test.h"
 #include "app/busy.h"
+#include "app/controls.h"
+#include "app/floating/colour_picker.h"
+#include "app/floating/info_window.h"
 #include "app/scene_loading.h"
 #include "app/views/bitmap_view.h"
 #include "app/views/bitmap_view_window.h"
+#include "app/widgets/swatch.h"
 #include "library/paint_state.h"
 #include "paint/brush_mask.h"
 #include "paint/undo.h"
@@ -33,7 +37,7 @@ protected:
         middle = view.rect().center();
         if (GetParam()) {
             BitmapViewWindow& window = BitmapViewWindow::Open({1, MapType::Colour, 2}, view);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
             canvas = window.View().viewport();
             middle = {32, 32};
         }
@@ -44,9 +48,9 @@ protected:
         return *std::max_element(alpha.bits(), alpha.bits() + alpha.ByteCount());
     }
 
-    void Mouse(QEvent::Type type, QPoint point, Qt::MouseButtons held) const {
+    void Mouse(QEvent::Type type, QPoint point, Qt::MouseButtons held, Qt::KeyboardModifiers keys = {}) const {
         const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, point, canvas->mapToGlobal(point), changed, held, {});
+        QMouseEvent event(type, point, canvas->mapToGlobal(point), changed, held, keys);
         QApplication::sendEvent(canvas, &event);
     }
 
@@ -83,7 +87,8 @@ TEST_P(StrokeInputTest, APenPaintsOnceWithItsPressureAndErasesWithItsOtherEnd) {
     }
     EXPECT_EQ(StrengthOf(g_PaintState.foreground), 255);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
-    EXPECT_EQ(StrongestAlpha(), 0) << "the mouse has no pressure";
+    EXPECT_EQ(StrongestAlpha(), 254) << "the mouse paints at full strength";
+    UndoStep(UndoExtent::SingleDab);
 
     g_Scene.pressureEnabled = false;
     Tap(PenEnd::Pen, 0.1);
@@ -133,6 +138,32 @@ TEST_P(StrokeInputTest, PassesOnSampledColoursAndOnlyTheModelWarnsOfMissingLayer
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, middle);
     EXPECT_EQ(colourChanges, 1);
     EXPECT_EQ(view.IsWarningButtonLit(), canvas == &view);
+}
+
+// Only the eraser's press leaves the colour picker showing the old background, to catch up at the next change.
+TEST_P(StrokeInputTest, CtrlWithTheEraserSamplesTheBackgroundAndThePickerFollowsADrag) {
+    Load();
+    g_Scene.materials[1].Composite(MapType::Colour).Fill(9);
+    RunCommand(ID_COLOUR_PICKER);
+    RunCommand(ID_INFO_WINDOW);
+    const auto shownBy = [](const QWidget& window) {
+        auto& swatch = FindControl<Swatch>(window, "background");
+        return swatch.grab().toImage().pixel(swatch.rect().center());
+    };
+    const QWidget& picker = GetFloatingWindow<CColourPicker>(view);
+    const QWidget& info = GetFloatingWindow<CInfoWindow>(view);
+    const QRgb before = shownBy(picker);
+    ASSERT_NE(before, qRgb(9, 9, 9));
+
+    RunCommand(ID_ERASER_TOOL);
+    Mouse(QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(RgbOf(g_PaintState.background), qRgb(9, 9, 9));
+    EXPECT_EQ(shownBy(info), qRgb(9, 9, 9));
+    EXPECT_EQ(shownBy(picker), before);
+    Mouse(QEvent::MouseMove, middle + QPoint(1, 0), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(shownBy(picker), qRgb(9, 9, 9));
+    Mouse(QEvent::MouseButtonRelease, middle + QPoint(1, 0), Qt::NoButton, Qt::ControlModifier);
+    EXPECT_FALSE(IsUndoAvailable());
 }
 
 INSTANTIATE_TEST_SUITE_P(, StrokeInputTest, testing::Bool(),

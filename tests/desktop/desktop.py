@@ -76,10 +76,14 @@ class DesktopTest(unittest.TestCase):
     def keys(self, *keys):
         self.xdotool("key", *keys)
 
-    def drag(self, points):
+    def drag(self, points, taken):
+        """Holds the button down along the points. A busy program merges the moves that queue up for it, so each
+        event waits until taken() tells that the program has handled the one before."""
         self.xdotool("mousemove", *points[0], "mousedown", 1)
         for point in points[1:]:
+            taken()
             self.xdotool("mousemove", *point)
+        taken()
         self.xdotool("mouseup", 1)
 
     def screenshot(self, box=None):

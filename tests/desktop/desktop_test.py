@@ -42,7 +42,19 @@ class Painting(DesktopTest):
         x, y = unpainted.width // 2, unpainted.height // 2
         stroke = [(x + step * self.scale, y) for step in range(-40, 41, 5)]
         self.assertFalse(any(is_white_paint(unpainted.getpixel(point)) for point in stroke))
-        self.drag([(box[0] + column, box[1] + row) for column, row in stroke])
+        reached = 0
+
+        def next_dab():
+            """Each dab takes the paint further to the right."""
+            nonlocal reached
+            changed = ImageChops.difference(self.screenshot(box), unpainted).getbbox()
+            if not changed or changed[2] <= reached:
+                return False
+            reached = changed[2]
+            return True
+
+        self.drag([(box[0] + column, box[1] + row) for column, row in stroke],
+                  lambda: self.wait_for("the dab under the pointer", next_dab))
         # Saving waits its turn behind the stroke, so its dialog tells that the stroke is complete.
         self.keys("ctrl+s")
         self.wait_for_window("Save As")
@@ -62,7 +74,9 @@ class Painting(DesktopTest):
         self.wait_for_picture("the undo", box, unpainted)
         self.keys("ctrl+a")
         self.wait_for_picture("the redo", box, painted)
+        # Closing asks nothing once the title shows that all is saved.
         self.keys("ctrl+s")
+        self.wait_for_window("my vase.vlm - Velmaris")
         self.quit()
 
         libraries = {path: path.stat().st_mtime_ns for path in (self.home / "velmaris").glob("*.Dat")}

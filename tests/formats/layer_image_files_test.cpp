@@ -149,7 +149,7 @@ TEST_F(LayerImageFiles, AFailedSaveIsReportedAndLeavesTheOldFile) {
         EXPECT_EQ(ReadWholeFile(path), "old");
     }
     EXPECT_THAT(user.messages, ElementsAre("Error saving notes.txt", "Gif Format not supported"));
-    EXPECT_EQ(user.fileRequests.back().initialPath, ".._Layer - .._map.jpg");
+    EXPECT_EQ(user.fileRequests.back().initialPath, TempPath(".._Layer - .._map.jpg"));
 }
 
 }  // namespace

@@ -40,14 +40,15 @@ TEST_F(LibraryEditingTest, OkReplacesRenamesOrCreatesAsTheUserAnswers) {
         {{"Oak"}, "", false, true, "0 *Oak Elm"},
         {{"Oak", "+"}, "Replace existing Oak?", true, true, "0 *Oak+ Elm"},
         {{"Oak", "+"}, "Replace existing Oak?", false, false, "0 *Oak Elm"},
-        {{"oak", "+"}, create, true, true, "0 Oak Elm *oak+"},
+        {{"oak", "+"}, create, true, true, "0 Oak Elm *oak+new"},
         {{"oak", "+"}, create, false, true, "0 *oak+ Elm"},
     };
     for (const auto& each : cases) {
         LibraryTable<BrushRecord> table = Brushes();
         user.questions.clear();
         user.answers = {each.answer};
-        EXPECT_EQ(StoreEditedEntry(table, each.edited), each.stored);
+        const BrushRecord created{each.edited.Name, each.edited.Notes + "new"};
+        EXPECT_EQ(StoreEditedEntry(table, each.edited, created), each.stored);
         EXPECT_EQ(user.questions.join(u'|'), each.question);
         EXPECT_EQ(Summary(table), each.table);
     }
@@ -57,7 +58,7 @@ TEST_F(LibraryEditingTest, BlanksRoundAPaintsNameAreKeptButMakeNoNewPaint) {
     LibraryTable<PaintRecord> table;
     table[0].Name = "Rust";
     user.answers = {true};
-    EXPECT_TRUE(StoreEditedEntry(table, PaintNamed(" Rust ")));
+    EXPECT_TRUE(StoreEditedEntry(table, PaintNamed(" Rust "), PaintNamed(" Rust ")));
     EXPECT_THAT(user.questions, ElementsAre("Replace existing Rust?"));
     EXPECT_EQ(table[0].Name, " Rust ");
 }
@@ -66,7 +67,7 @@ TEST_F(LibraryEditingTest, AFullTableRefusesANewEntryAndKeepsTheOldOne) {
     LibraryTable<PaintRecord> table;
     table.entries.resize(kMaxLibraryEntries);
     user.answers = {true};
-    EXPECT_FALSE(StoreEditedEntry(table, PaintNamed("One more")));
+    EXPECT_FALSE(StoreEditedEntry(table, PaintNamed("One more"), PaintNamed("One more")));
     EXPECT_THAT(user.messages,
                 ElementsAre("A maximum of 100 Paints are allowed, to add a new Paint, delete an existing one first."));
     EXPECT_EQ(table.entries, std::vector<PaintRecord>(kMaxLibraryEntries));
@@ -81,7 +82,7 @@ TEST_F(LibraryEditingTest, OnlyWhatNewHasJustMadeCountsAsAPlaceholder) {
     EXPECT_EQ(Summary(table), "*0 Oak Elm");
 
     ASSERT_TRUE(AppendEntry(table, placeholder));
-    EXPECT_TRUE(StoreEditedEntry(table, placeholder));
+    EXPECT_TRUE(StoreEditedEntry(table, placeholder, {}));
     EXPECT_THAT(user.questions, IsEmpty());
     EXPECT_EQ(NameForEditing(table.Current()), "stababanda");
     CancelEditing(table);

@@ -111,19 +111,34 @@ TEST_F(LibraryFiles, WritingLeavesWhatItDoesNotWrite) {
     EXPECT_FALSE(WriteLibrary(g_PaintState.paints, "no-folder/paints.dat"));
 }
 
-TEST_F(LibraryFiles, ListsTheSectionsThatExistWithinTheCountAndMergesUpTo99) {
+TEST_F(LibraryFiles, ListsEveryEntryOfTheCountAsReadingDoesAndMergesUpTo99) {
     const QString path = WriteFile("a.dat",
-                                   "[General]\nBrushCount=2000000000\n[Brush_150]\n[brush_2]\nName=Two\n[Brush_10]\n"
-                                   "[Brush_0]\n[Brush_02]\n[Paint_1]\n[Brush_2000000001]\n");
+                                   "[General]\nBrushCount=3\nPaintCount=2\n[brush_2]\nName=Two\n"
+                                   "[Brush_02]\nName=Other\n[Brush_4]\nName=Beyond\n");
     const std::vector<BrushRecord> listed = ListLibraryFile<BrushRecord>(path);
     const auto named = [](const char* name) { return Field(&BrushRecord::Name, QString(name)); };
-    EXPECT_THAT(listed, ElementsAre(named("Two"), named("Brush_10"), named("Brush_150")));
-    EXPECT_TRUE(ListLibraryFile<PaintRecord>(path).empty());
+    EXPECT_THAT(listed, ElementsAre(named("Brush_1"), named("Two"), named("Brush_3")));
+    // An absent section reads as absent keys do.
+    EXPECT_EQ(std::tuple(listed[0].X_Size, listed[0].Y_Size, listed[0].Feathering), std::tuple(10, 10, 4));
+    ASSERT_TRUE(ReadLibrary(g_PaintState.brushes, path));
+    EXPECT_EQ(listed, std::vector(g_PaintState.brushes.entries.begin() + 1, g_PaintState.brushes.entries.end()));
+
+    const std::vector<PaintRecord> paints = ListLibraryFile<PaintRecord>(path);
+    EXPECT_THAT(paints, ElementsAre(Field(&PaintRecord::Name, "Paint_1"), Field(&PaintRecord::Name, "Paint_2")));
+    EXPECT_EQ(paints[1].ColourMap, 1);
 
     g_PaintState.brushes.entries.resize(97);
     MergeLibraryEntries(g_PaintState.brushes, listed);
     ASSERT_EQ(g_PaintState.brushCount(), 99);
-    EXPECT_THAT(g_PaintState.brushes[98], named("Brush_10"));
+    EXPECT_THAT(g_PaintState.brushes[98], named("Two"));
+}
+
+TEST_F(LibraryFiles, ListsNothingWithoutACountAndStopsAtADamagedOne) {
+    for (const char* count : {"", "BrushCount=0", "BrushCount=-1"}) {
+        EXPECT_TRUE(ListLibraryFile<BrushRecord>(WriteFile("a.dat", QByteArray("[General]\n") + count)).empty());
+    }
+    const QString huge = WriteFile("a.dat", "[General]\nBrushCount=2000000000\n[Brush_2000000000]\n");
+    EXPECT_EQ(std::ssize(ListLibraryFile<BrushRecord>(huge)), kMaxListedEntries);
 }
 
 }  // namespace

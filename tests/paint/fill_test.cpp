@@ -27,8 +27,9 @@ protected:
     }
 
     static std::vector<int> CoveragesOfRow(int y) {
-        std::vector<int> row(Canvas().layerWidth);
-        for (int x = 0; x < Canvas().layerWidth; ++x) row[x] = CoverageAt({x, y});
+        std::vector<int> row;
+        row.reserve(Canvas().layerWidth);
+        for (int x = 0; x < Canvas().layerWidth; ++x) row.push_back(CoverageAt({x, y}));
         return row;
     }
 
@@ -133,10 +134,25 @@ TEST_F(FillTest, AFillIsOneRefreshAndOneUndoStep) {
 
 TEST_F(FillTest, ARefusalEndsTheFillWithOneMessage) {
     LoadSquareScene(100, 100);
-    for (const PaintType type : {PaintType::Inverse, PaintType::BitmapPaint}) {
-        Paint().SpecialPaintNo = type;
+    Paint().SpecialPaintNo = PaintType::Inverse;
+    Fill(FillMode::All, {0, 0});
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
+// Its images are not loaded, or it uses none of them.
+TEST_F(FillTest, ABitmapPaintWithoutImagesToPlaceFillsNothingAndSaysNothing) {
+    LoadCanvas(40, 40);
+    Paint().SpecialPaintNo = PaintType::BitmapPaint;
+    for (const bool loaded : {false, true}) {
+        GivePaintImages();
+        Paint().ImagesLoaded = loaded;
+        if (loaded) Paint().UseColourBitMap = Paint().UseBumpBitMap = Paint().UseAlphaBitMap = 0;
+        const std::vector<CDIB> before = AllPlanes();
         Fill(FillMode::All, {0, 0});
-        EXPECT_EQ(std::exchange(user.messages, {}).size(), 1);
+        EXPECT_TRUE(AllPlanes() == before) << loaded;
+        EXPECT_THAT(user.messages, testing::IsEmpty());
+        EXPECT_FALSE(IsUndoAvailable());
+        EXPECT_EQ(g_CloneSource.sourceMaterial, CloneSource::kNone);
     }
 }
 

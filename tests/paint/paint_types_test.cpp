@@ -160,16 +160,22 @@ TEST_F(PaintTypesTest, GradientReachesTheBackgroundAtTheLastDabOfTheBrush) {
     g_PaintState.foreground = MakeColour(0, 0, 0, 255);
     g_PaintState.background = MakeColour(255, 255, 255);
     Paint().SpecialPaintNo = Gradient;
-    const auto paintedBy = [](int index, int column) {
-        ApplyDab(DabAt({column, 0}, index));
-        return ValueAt({column, 0})[0];
+    const auto paintedBy = [](int index, QPoint texel) {
+        ApplyDab(DabAt(texel, index));
+        return ValueAt(texel)[0];
     };
 
-    EXPECT_EQ(paintedBy(300, 0), 255);
+    EXPECT_EQ(paintedBy(300, {0, 0}), 255);
     Brush().NumberOfDabs = 4;
     std::vector<int> greys;
-    for (int index = 1; index <= 5; ++index) greys.push_back(paintedBy(index, index));
+    for (int index = 1; index <= 5; ++index) greys.push_back(paintedBy(index, {index, 0}));
     EXPECT_THAT(greys, ElementsAre(63, 127, 191, 255, 7));
+
+    // A library may give a brush more dabs than the editor offers. From the 256th on the ramp is at its end.
+    Brush().NumberOfDabs = 300;
+    greys.clear();
+    for (const int index : {255, 256, 300, 301}) greys.push_back(paintedBy(index, {index % 8, 1}));
+    EXPECT_THAT(greys, ElementsAre(255 * 255 / 300, 255, 255, 7));
 }
 
 TEST_F(PaintTypesTest, WashAndHighlightShareTheirLevelAndNeedABumpLayer) {
@@ -226,6 +232,20 @@ TEST_F(PaintTypesTest, ARefusedDabSaysWhyAndChangesNothing) {
     }
 }
 
+TEST_F(PaintTypesTest, ChiaroscuroPassesSilentlyOverAGreyMapOnItsBaseLayer) {
+    LoadBusyScene(8, 8);
+    Paint().SpecialPaintNo = Chiaroscuro;
+    Canvas().currentLayer[MapType::Bump] = kBaseLayer;
+    const CDIB bump = Canvas().CurrentImage(MapType::Bump);
+    const CDIB colour = Canvas().CurrentImage(MapType::Colour);
+    const CDIB glow = Canvas().CurrentImage(MapType::SelfIllum);
+    EXPECT_TRUE(ApplyDab(DabAt({4, 4})));
+    EXPECT_THAT(user.messages, testing::IsEmpty());
+    EXPECT_TRUE(Canvas().CurrentImage(MapType::Bump) == bump);
+    EXPECT_FALSE(Canvas().CurrentImage(MapType::Colour) == colour);
+    EXPECT_FALSE(Canvas().CurrentImage(MapType::SelfIllum) == glow);
+}
+
 TEST_F(PaintTypesTest, CloningNeedsAMaterialWithLayersAndADecalNeedsAMapImage) {
     LoadSquareScene(8, 8);
     g_Scene.materials.emplace_back();
@@ -280,7 +300,7 @@ TEST_F(PaintTypesTest, ValuesBeyondTheirRangePaintAsTheNearestOnesWithin) {
     for (int number = 1; number <= kPaintTypeCount + 1; ++number) {
         const PaintType type = number <= kPaintTypeCount ? PaintType{number} : BitmapPaint;
         EXPECT_EQ(strokeWith(type, INT_MIN, INT_MIN, INT_MIN, INT_MIN), strokeWith(type, 0, 0, 1, 0)) << number;
-        EXPECT_EQ(strokeWith(type, INT_MAX, INT_MAX, INT_MAX, INT_MAX), strokeWith(type, 255, 255, 100, 255)) << number;
+        EXPECT_EQ(strokeWith(type, INT_MAX, INT_MAX, INT_MAX, 255), strokeWith(type, 255, 255, 100, 255)) << number;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "paint/clone_source.h"
 #include "paint/dab_test.h"
 #include "paint/floater.h"
+#include "paint/layer_display.h"
 #include "paint/noise_field.h"
 #include "paint/outline.h"
 #include "paint/selection.h"
@@ -40,7 +41,7 @@ protected:
         UsePointBrush();
         g_PaintState.currentTool = ToolId::Brush;
         Space(DabSpacingMode::Natural, 0);
-        flat.SetZoom({2 * kWidth, 2 * kHeight}, 2);
+        flat.SetZoom({2 * kWidth, 2 * kHeight});
         g_ViewListener = this;
     }
     ~StrokeTest() override { g_ViewListener = nullptr; }
@@ -118,6 +119,8 @@ TEST_F(StrokeTest, SpacesDabsOnTheModelInTexelsAsOneUndoStep) {
         Space(mode, spacing);
         DragOverTexels(path);
         EXPECT_EQ(Painted(), dabs) << static_cast<int>(mode) << " at " << spacing;
+        // Only a continuous stroke writes its limit back into the brush.
+        EXPECT_EQ(Brush().XSpacing, mode == Continuous ? std::max(spacing, 1) : spacing);
         UndoStep(UndoExtent::Stroke);
         ASSERT_THAT(Painted(), IsEmpty());
     }
@@ -130,16 +133,59 @@ TEST_F(StrokeTest, SpacesDabsOnALayerInViewPointsAndClingsToItsEdge) {
         int spacing;
         Points path, dabs;
     } cases[] = {
-        {Natural, 0, {{14, 20}, {0, 0}, {500, 500}}, {{59, 0}, {7, 40}, {0, 49}}},
-        {Natural, 0, {{-5, 20}, {-4, 30}, {2, 30}}, {{1, 35}}},
-        {Auto, 10, {{14, 20}, {18, 20}, {19, 20}}, {{7, 40}, {12, 40}}},
-        {Continuous, 40, {{4, 20}, {114, 20}}, {{2, 40}, {22, 40}, {42, 40}}},  // not the short way round
+        {Natural, 0, {{14, 20}, {0, 0}, {500, 500}}, {{59, 0}, {7, 39}, {0, 49}}},
+        {Natural, 0, {{-5, 20}, {-4, 30}, {2, 30}}, {{1, 34}}},
+        {Auto, 10, {{14, 20}, {18, 20}, {19, 20}}, {{7, 39}, {12, 39}}},
+        {Continuous, 40, {{4, 20}, {114, 20}}, {{2, 39}, {22, 39}, {42, 39}}},  // not the short way round
     };
     for (const auto& [mode, spacing, path, dabs] : cases) {
         Space(mode, spacing);
         Drag(flat, path);
         EXPECT_EQ(Painted(), dabs) << static_cast<int>(mode) << " at " << spacing;
         UndoStep(UndoExtent::Stroke);
+    }
+}
+
+// Zoomed in or out, a point hits the texel that the picture shows under it, and a click of the selection tool there
+// selects the pixels that show that texel.
+TEST_F(StrokeTest, APointOnALayerHitsTheTexelShownThere) {
+    const LayerAddress layer{1, MapType::Colour, Canvas().currentLayer[MapType::Colour]};
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            layer.Image().Texel(x, y)[0] = static_cast<std::uint8_t>(x);
+            layer.Image().Texel(x, y)[1] = static_cast<std::uint8_t>(y);
+        }
+    }
+    layer.Alpha().Fill(255);
+    const auto texelShown = [](const QImage& shown, QPoint pixel) {
+        return QPoint(qBlue(shown.pixel(pixel)), qGreen(shown.pixel(pixel)));
+    };
+
+    g_PaintState.currentTool = ToolId::Selection;
+    for (const float zoom : {4.0F, kZoomInStep * kZoomInStep, 1.0F, kZoomOutStep, kZoomOutStep * kZoomOutStep}) {
+        const QSize size = *ZoomedSize(Canvas().LayerBounds().size(), zoom);
+        flat.SetZoom(size);
+        const QImage shown = ComposeDisplay(layer, false, size, QRect({}, size));
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                ASSERT_EQ(TexelAt(flat.HitAt({x, y})->position, Canvas()), texelShown(shown, {x, y}))
+                    << zoom << " at " << x << ", " << y;
+            }
+        }
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint pixel(x, x * size.height() / size.width());
+            EraseSelectionRect();
+            Drag(flat, {pixel});
+            const QRect area = flat.AreaOf(g_Selection);
+            ASSERT_TRUE(area.contains(pixel)) << zoom << " at " << x;
+            const QRect around = area.adjusted(-1, -1, 1, 1) & QRect({}, size);
+            for (int ay = around.top(); ay <= around.bottom(); ++ay) {
+                for (int ax = around.left(); ax <= around.right(); ++ax) {
+                    ASSERT_EQ(texelShown(shown, {ax, ay}) == texelShown(shown, pixel), area.contains(ax, ay))
+                        << zoom << " at " << x << ": " << ax << ", " << ay;
+                }
+            }
+        }
     }
 }
 
@@ -168,13 +214,20 @@ TEST_F(StrokeTest, AContinuousStrokeRefreshesOncePerMoveAndStartsAfreshOnAnother
     EXPECT_THAT(Painted(), ElementsAre(QPoint(5, 40)));
 }
 
-TEST_F(StrokeTest, AnEraserStrokeOnALayerIsOneUndoStep) {
+// On a layer every eraser dab counts as the first one, so the brush's number of dabs never ends the stroke.
+TEST_F(StrokeTest, AnEraserStrokeIsOneUndoStepAndOnALayerNeverRunsOutOfDabs) {
     Canvas().CurrentAlpha(MapType::Colour).Fill(255);
     g_PaintState.currentTool = ToolId::Eraser;
+    Brush().NumberOfDabs = 2;
     Drag(flat, {{10, 20}, {20, 20}, {30, 20}});
-    EXPECT_LT(AlphaAt({10, 40}), 5);
+    for (const int column : {5, 10, 15}) EXPECT_LT(AlphaAt({column, 39}), 5) << column;
     UndoStep(UndoExtent::Stroke);
-    EXPECT_EQ(AlphaAt({5, 40}), 255);
+    EXPECT_EQ(AlphaAt({5, 39}), 255);
+    EXPECT_EQ(AlphaAt({15, 39}), 255);
+
+    DragOverTexels({{5, 5}, {10, 5}, {15, 5}});
+    EXPECT_LT(AlphaAt({10, 5}), 5);
+    EXPECT_EQ(AlphaAt({15, 5}), 255);
 }
 
 TEST_F(StrokeTest, ControlSamplesInsteadOfPainting) {
@@ -224,17 +277,20 @@ TEST_F(StrokeTest, ClonesFromASourceSetInAnotherViewAndRefusesOnceWithoutOne) {
 
     *Canvas().CurrentAlpha(MapType::Colour).Texel(12, 40) = 255;
     g_PaintState.setSourceArmed = true;
-    Drag(flat, {{2, 2}, {20, 20}});
+    Drag(flat, {{2, 2}, {20, 19}});
     EXPECT_EQ(QPoint(g_CloneSource.sourceX, g_CloneSource.sourceY), QPoint(10, 40));
     g_PaintState.setSourceArmed = false;
     DragOverTexels({{30, 5}, {35, 5}});
     EXPECT_THAT(Painted(), ElementsAre(QPoint(32, 5), QPoint(12, 40)));
 
-    // With Ctrl only the press sets the source; the drag clones from it, as an undo step of its own.
+    // With Ctrl only the press sets the source; the drag clones from it, as an undo step of its own. A drag that begins
+    // beside the model clones from the source it finds.
     DragOverTexels({{12, 40}, {3, 3}}, {.control = true});
     EXPECT_GT(AlphaAt({3, 3}), 0);
     UndoStep(UndoExtent::Stroke);
     EXPECT_THAT(Painted(), ElementsAre(QPoint(32, 5), QPoint(12, 40)));
+    Drag(model, {kBesideTheModel, PixelOf({20, 20})}, {.control = true});
+    EXPECT_EQ(QPoint(g_CloneSource.sourceX, g_CloneSource.sourceY), QPoint(12, 40));
 }
 
 TEST_F(StrokeTest, ALineIsPaintedAtTheReleaseWithOneRefresh) {
@@ -255,11 +311,11 @@ TEST_F(StrokeTest, ALineIsPaintedAtTheReleaseWithOneRefresh) {
 TEST_F(StrokeTest, ALineOnALayerSkipsWhatLiesOutsideButKeepsItsGrid) {
     g_PaintState.currentTool = ToolId::Line;
     Drag(flat, {{-9, 20}, {5, 20}});
-    EXPECT_THAT(Painted(), ElementsAre(QPoint(0, 40), QPoint(1, 40), QPoint(2, 40)));
+    EXPECT_THAT(Painted(), ElementsAre(QPoint(0, 39), QPoint(1, 39), QPoint(2, 39)));
     UndoStep(UndoExtent::Stroke);
     Space(DabSpacingMode::Manual, 10);
     Drag(flat, {{-6, 20}, {15, 20}});
-    EXPECT_THAT(Painted(), ElementsAre(QPoint(2, 40), QPoint(7, 40)));
+    EXPECT_THAT(Painted(), ElementsAre(QPoint(2, 39), QPoint(7, 39)));
 }
 
 TEST_F(StrokeTest, PolygonsStartAtThePointerAndARefusalEndsThem) {
@@ -303,10 +359,10 @@ TEST_F(StrokeTest, ARectangleOnALayerFollowsTheZoomAndGoesWithItsView) {
     g_PaintState.currentTool = ToolId::Selection;
     {
         LayerSurface layer(1);
-        layer.SetZoom({kWidth, kHeight}, 1);
+        layer.SetZoom({kWidth, kHeight});
         Drag(layer, {{0, 0}, {900, 900}});
         EXPECT_EQ(g_Selection.Texels(), Canvas().LayerBounds());
-        layer.SetZoom({3 * kWidth, 3 * kHeight}, 3);
+        layer.SetZoom({3 * kWidth, 3 * kHeight});
         EXPECT_EQ(layer.AreaOf(g_Selection), QRect(0, 0, 3 * kWidth, 3 * kHeight));
     }
     EXPECT_FALSE(g_Selection.visible());

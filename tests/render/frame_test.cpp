@@ -26,8 +26,9 @@ protected:
     }
 
     static std::vector<int> BlueOfRow(int y, int width) {
-        std::vector<int> row(width);
-        for (int x = 0; x < width; ++x) row[x] = qBlue(PixelAt(x, y));
+        std::vector<int> row;
+        row.reserve(width);
+        for (int x = 0; x < width; ++x) row.push_back(qBlue(PixelAt(x, y)));
         return row;
     }
 };
@@ -74,6 +75,19 @@ TEST_F(FrameTest, SmoothLightRunsBetweenTheCorners) {
     g_DualLight = 1;
     RenderAt(RenderLevel::SmoothTextured);
     EXPECT_THAT(BlueOfRow(0, 4), ElementsAre(96, 96, 96, 96));
+}
+
+// Where the bump map is flat the light is ambient + (diffuse × nz) >> 15, the product being stepped across the face as
+// a value of its own. Here nz falls by 1023 over 1024 pixels, so that a step of nz, 1023 / 1024, truncates to nothing,
+// while the product steps by (0x8000 × -1023) / 1024 = -32736.
+TEST_F(FrameTest, FlatBumpLightStepsTheProductOfTheDiffuseLevelAndNz) {
+    LoadFacesInPixels({{{{0, 0, 7}, {0, 2, 7}, {1024, 0, 7}}}}, {1025, 3}).Composite(MapType::Colour).Fill(255);
+    g_Scene.cornerNormals[2][2][0] = -31745.0F / 32768;
+    RenderAt(RenderLevel::SmoothBumped);
+    // 255 × (0x4000 + (0x8000 × 32768 - 32736 × x) >> 15) >> 16
+    EXPECT_EQ(qBlue(PixelAt(0, 0)), 191);
+    EXPECT_EQ(qBlue(PixelAt(512, 0)), 189);
+    EXPECT_EQ(qBlue(PixelAt(1023, 0)), 187);
 }
 
 TEST_F(FrameTest, ATiltThatCancelsTheNormalLeavesTheAmbientLight) {

@@ -46,14 +46,15 @@ TEST_F(ViewTest, ZoomExtentsFitsAndCentresWhateverExtentThereIs) {
     }
 }
 
-TEST_F(ViewTest, ZoomToBoxPansByFractionsOfAUnitAndIgnoresABoxWithoutArea) {
+// The box's centre is 50 pixels from the view's on both axes: 1.25 units of the model, of which the pan takes 1.
+TEST_F(ViewTest, ZoomToBoxPansByWholeUnitsAndIgnoresABoxWithoutArea) {
     SetViewSize({401, 300});
-    g_Scene.zoom = 200;
+    g_Scene.zoom = 40;
     ZoomToBox(g_Scene, {300, 50}, {300, 100});
     ZoomToBox(g_Scene, {300, 50}, {200, 150});
-    EXPECT_FLOAT_EQ(g_Scene.panX, -0.25F);
-    EXPECT_FLOAT_EQ(g_Scene.panY, 0.25F);
-    EXPECT_FLOAT_EQ(g_Scene.zoom, 600);
+    EXPECT_FLOAT_EQ(g_Scene.panX, -1);
+    EXPECT_FLOAT_EQ(g_Scene.panY, 1);
+    EXPECT_FLOAT_EQ(g_Scene.zoom, 120);
 }
 
 TEST_F(ViewTest, ResetKeepsOnlyThePanAndTheDepthScale) {

@@ -20,6 +20,11 @@ bool ScriptedPrompts::Ask(const Message& question, Answers) {
     return TakeNext(answers).value_or(false);
 }
 
+SaveAnswer ScriptedPrompts::AskToSave(const Message& question) {
+    questions << question.text;
+    return TakeNext(saveAnswers).value_or(SaveAnswer::Cancel);
+}
+
 std::optional<QString> ScriptedPrompts::ChooseFile(const FileRequest& request) {
     fileRequests.push_back(request);
     std::optional<QString> path = TakeNext(files);

@@ -14,8 +14,9 @@ public:
     ~ScriptedPrompts() override { InstallPrompts(previous_); }
     Q_DISABLE_COPY_MOVE(ScriptedPrompts)
 
-    // The script. When it has run out, questions get No and file dialogs are cancelled.
+    // The script. When it has run out, questions get No or Cancel and file dialogs are cancelled.
     std::deque<bool> answers;
+    std::deque<SaveAnswer> saveAnswers;
     std::deque<QString> files;
 
     // What happened.
@@ -27,6 +28,7 @@ public:
 
     void Tell(const Message& message) override { messages << message.text; }
     bool Ask(const Message& question, Answers) override;
+    SaveAnswer AskToSave(const Message& question) override;
     std::optional<QString> ChooseFile(const FileRequest& request) override;
     void ShowStatus(const QString& text) override { statusTexts << text; }
     void BeginProgress(const QString&) override {}

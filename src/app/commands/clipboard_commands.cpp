@@ -89,6 +89,6 @@ void AddClipboardCommands(CVelmarisView& view) {
          .text = "C&lear",
          .prompt = "Empties the Clipboard and discards the floater\nClear",
          .handler = announced(Clear)},
-        {.id = ID_FLOATER_CHANGED, .handler = RedrawFloater},
     });
+    QObject::connect(&view, &CVelmarisView::FloaterChanged, &view, RedrawFloater);
 }

@@ -66,7 +66,7 @@ void AddFileCommands(CVelmarisView& view) {
          .enabled = HasScene},
         {.id = ID_RELOAD,
          .keys = {"Ctrl+Alt+Shift+F12"},
-         .handler = [&] { OpenSceneFile(view, document.Path()); },
+         .handler = [&view] { ReloadSceneFile(view); },
          .enabled = [&document] { return !document.Path().isEmpty(); }},
         {.id = ID_PRINT,
          .text = "&Print\tCtrl + P",

@@ -1,3 +1,5 @@
+#include <QFileInfo>
+
 #include "app/busy.h"
 #include "app/command_table.h"
 #include "app/commands/commands.h"
@@ -29,11 +31,14 @@ void EditPaint(CVelmarisView& view) {
     RunEditor<PaintRecord>(view, CPaintSettingsDlg());
 }
 
+// In the data folder, beside the libraries of start-up, whatever the current directory has become.
 template <class Record>
 std::optional<QString> ChooseLibraryFile(FileRequest::Purpose purpose) {
     const QString filter = "Velmaris %1 File (*.dat) |*.dat|All Files (*.*) |*.*||";
-    return ChooseFile(
-        {.purpose = purpose, .filter = filter.arg(kLibraryWords<Record>.plural), .defaultExtension = "dat"});
+    return ChooseFile({.purpose = purpose,
+                       .filter = filter.arg(kLibraryWords<Record>.plural),
+                       .defaultExtension = "dat",
+                       .initialPath = QFileInfo(g_PaintState.brushLibraryPath).absolutePath()});
 }
 
 void ReturnToBrushTool(CVelmarisView& view) {

@@ -12,7 +12,6 @@ void AddWarningCommands(CVelmarisView& view) {
                  ShowLatestWarning();
                  view.LightWarningButton(false);
              }},
-        {.id = ID_WARNING_PENDING, .handler = [&view] { view.OnWarningPending(); }},
         {.id = ID_IGNORE_WARNING,
          .text = "Ignore &Warning\ti",
          .keys = {"I"},

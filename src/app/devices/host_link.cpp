@@ -7,6 +7,7 @@
 #include "app/busy.h"
 #include "app/dialogs/layer_question_dialogs.h"
 #include "app/main_frame.h"
+#include "app/scene_files.h"
 #include "app/scene_loading.h"
 #include "app/views/main_view.h"
 #include "platform/prompts.h"
@@ -98,9 +99,9 @@ void HostLink::OnMessage(const HostMessage& message, const HostConnection& calle
 }
 
 void HostLink::OnCalling(HostKind kind, const HostMessage& message, const HostConnection& caller) {
-    if (message.wParam == 0) return;
     hostKind_ = kind;
-    if (message.wParam == hostWindow_) host_ = caller;
+    // The host whose scene is open, calling again.
+    if (hostWindow_ != 0 && message.wParam == hostWindow_) host_ = caller;
     caller.Post({kReplying, kViewHandle, kCallAnswered});
 }
 
@@ -121,6 +122,8 @@ void HostLink::LoadHostScene(const QByteArray& block, std::uint32_t baseAddress,
 
     view_.ShowWizardTip(WizardTip::RecentFiles);
     BringToFront(view_.Frame());
+    // The host has had its answer already: a scene that the user declines is simply not loaded.
+    if (!MayDiscardScene(view_)) return;
     ReplaceScene(view_, SceneKind::Model, "Getting 3D Scene  -  Please wait...", [&] {
         LayerQuestionDialogs questions;
         const bool built = BuildSceneFromHost(g_Scene, std::move(*scene), questions);

@@ -1,48 +1,21 @@
 #include "app/dialogs/brightness_contrast_dialog.h"
 
-#include <QPainter>
-#include <QSlider>
-#include <QStyleOptionSlider>
-
 #include "app/widgets/layouts.h"
+#include "app/widgets/ticked_slider.h"
 
 namespace {
 
 constexpr QSize kPreviewSize(200, 200);
 
-// Marked in the middle and half way to either end, which a QSlider's evenly spaced ticks cannot be.
-class AdjustmentSlider : public QSlider {
-public:
-    AdjustmentSlider(const QString& name, const QString& prompt) : QSlider(Qt::Horizontal) {
-        setRange(-BrightnessContrast::kLimit, BrightnessContrast::kLimit);
-        setTickPosition(TicksBelow);
-        setTickInterval(maximum() - minimum());
-        setMinimumWidth(maximum() - minimum());
-        setAccessibleName(name);
-        SetPrompt(*this, prompt);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        DrawTicks();
-        QSlider::paintEvent(event);
-    }
-
-private:
-    void DrawTicks() {
-        constexpr int kTickLength = 4;
-        QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Dark));
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        for (const int value : {minimum() / 2, 0, maximum() / 2}) {
-            option.sliderPosition = value;
-            const int x =
-                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).center().x();
-            painter.drawLine(x, height() - kTickLength, x, height() - 1);
-        }
-    }
-};
+// Marked in the middle and half way to either end.
+QSlider* AdjustmentSlider(const QString& name, const QString& prompt) {
+    constexpr int kLimit = BrightnessContrast::kLimit;
+    auto* slider = new TickedSlider(-kLimit, kLimit, {-kLimit / 2, 0, kLimit / 2});
+    slider->setMinimumWidth(2 * kLimit);
+    slider->setAccessibleName(name);
+    SetPrompt(*slider, prompt);
+    return slider;
+}
 
 // In the layer's proportions.
 QSize PreviewPixels(const CDIB& layer, qreal scale) {
@@ -55,8 +28,8 @@ CBrightnessContrastDialog::CBrightnessContrastDialog(const CDIB& layerImage, con
     : Dialog("Brightness / Contrast Adjustment"),
       preview_(layerImage, layerAlpha, PreviewPixels(layerImage, devicePixelRatioF()), alphaChecks),
       previewArea_(new QLabel),
-      brightnessSlider_(new AdjustmentSlider("Brightness", "Makes the layer darker or lighter")),
-      contrastSlider_(new AdjustmentSlider("Contrast", "Lessens or widens the differences between dark and light")) {
+      brightnessSlider_(AdjustmentSlider("Brightness", "Makes the layer darker or lighter")),
+      contrastSlider_(AdjustmentSlider("Contrast", "Lessens or widens the differences between dark and light")) {
     previewArea_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     previewArea_->setAlignment(Qt::AlignCenter);
     previewArea_->setFixedSize(kPreviewSize.grownBy(previewArea_->contentsMargins()));

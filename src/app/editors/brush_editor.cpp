@@ -26,6 +26,10 @@ void CApplicator_Settings::accept() {
     head_->ApplyTo(edited);
     // A defined head is drawn anew, which need not give the stored picture and is no change by itself.
     if (edited != brush || brush.isPlaceholder || head_->WasHeadEdited()) edited.BrushHead = head_->Head();
-    StoreEditedEntry(g_PaintState.brushes, edited);
+    // A new brush takes no bump flag and no automatic repeat, for which the editor has no control.
+    BrushRecord created = edited;
+    created.Bump = 0;
+    created.AutoRepeat = 0;
+    StoreEditedEntry(g_PaintState.brushes, edited, created);
     Dialog::accept();
 }

@@ -1,5 +1,7 @@
 #include "app/editors/paint_editor.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -71,19 +73,31 @@ void CPaintSettingsDlg::ShowPaintTypeControls() {
     options_->ShowSpecialEffects(Type());
     if (Type() == PaintType::BitmapPaint) {
         pages_->setCurrentWidget(bitmapOptions_);
+        bitmapOptionsShown_ = true;
         bitmapOptions_->LoadPreview();
     } else {
         pages_->setCurrentWidget(options_);
     }
 }
 
+void CPaintSettingsDlg::ApplyTo(PaintRecord& paint) const {
+    paint.Name = name_->text();
+    paint.Notes = notes_->Notes();
+    paint.SpecialPaintNo = Type();
+    paint.BitmapPaint = Type() == PaintType::BitmapPaint;
+    options_->ApplyTo(paint);
+    if (bitmapOptionsShown_) bitmapOptions_->ApplyTo(paint);
+}
+
 void CPaintSettingsDlg::accept() {
-    PaintRecord edited = g_PaintState.currentPaint();
-    edited.Name = name_->text();
-    edited.Notes = notes_->Notes();
-    edited.SpecialPaintNo = Type();
-    edited.BitmapPaint = Type() == PaintType::BitmapPaint;
-    options_->ApplyTo(edited);
-    if (edited.BitmapPaint) bitmapOptions_->ApplyTo(edited);
-    if (StoreEditedEntry(g_PaintState.paints, edited)) Dialog::accept();
+    const PaintRecord& paint = g_PaintState.currentPaint();
+    PaintRecord edited = paint;
+    ApplyTo(edited);
+    // A new paint, with what the editor holds without showing it.
+    PaintRecord created{.WashHighlight = paint.WashHighlight,
+                        .SpecialA = paint.SpecialA,
+                        .SpecialB = paint.SpecialB,
+                        .Wetness = paint.Wetness};
+    ApplyTo(created);
+    if (StoreEditedEntry(g_PaintState.paints, std::move(edited), std::move(created))) Dialog::accept();
 }

@@ -1,4 +1,4 @@
-// The paint editor. It works on a copy of the current paint, which OK hands to StoreEditedEntry.
+// The paint editor. OK hands StoreEditedEntry its values on a copy of the current paint, and on a new paint.
 #pragma once
 
 #include "app/dialogs/dialog.h"
@@ -24,6 +24,8 @@ private:
     // -1 while the list shows none.
     PaintType Type() const;
     void ShowPaintTypeControls();
+    // The bitmap options count once they have been shown, under whatever type is chosen in the end.
+    void ApplyTo(PaintRecord& paint) const;
 
     QLineEdit* name_;
     QComboBox* type_;
@@ -33,4 +35,5 @@ private:
     QStackedWidget* pages_;
     PaintOptions* options_;
     CBitmapPaintOptions* bitmapOptions_;
+    bool bitmapOptionsShown_ = false;
 };

@@ -58,9 +58,10 @@ CColourPicker::CColourPicker(CVelmarisView& view) : FloatingWindow(view, "Colour
     parts->addStrut(fullPart_->sizeHint().height());
     AddMenuCommands();
 
-    for (const auto signal : {&CVelmarisView::ColoursChanged, &CVelmarisView::SceneReplaced}) {
-        connect(&view, signal, this, &CColourPicker::LoadColourPicker);
-    }
+    connect(&view, &CVelmarisView::ColoursChanged, this, [this](bool pickerFollows) {
+        if (pickerFollows) LoadColourPicker();
+    });
+    connect(&view, &CVelmarisView::SceneReplaced, this, &CColourPicker::LoadColourPicker);
     LoadColourPicker();
     PlaceBesideView(Qt::AlignTop);
 }

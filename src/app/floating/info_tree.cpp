@@ -16,6 +16,9 @@ constexpr char kMaterialDetail[] = "dot-olive";
 constexpr char kEraserDetail[] = "dot-grey";
 constexpr char kSceneIcon[] = "sphere";
 
+// Characters of an object's name that the tree shows.
+constexpr int kShownObjectName = 16;
+
 QString Numbered(const char* label, int value) {
     return label + QString::number(value);
 }
@@ -113,7 +116,7 @@ InfoItem DescribeMaterials(const SceneData& scene) {
 
 InfoItem DescribeObjects(const SceneData& scene) {
     InfoItem root{"Objects", kSceneIcon};
-    for (const ObjectRecord& object : scene.objects) root.Add(object.name, kSceneIcon);
+    for (const ObjectRecord& object : scene.objects) root.Add(object.name.left(kShownObjectName), kSceneIcon);
     return root;
 }
 

@@ -10,6 +10,7 @@
 #include "app/artwork.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "app/dialogs/map_level_popup.h"
 #include "app/widgets/image_preview.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/library_icons.h"
@@ -68,6 +69,11 @@ CInfoWindow::CInfoWindow(CVelmarisView& view)
     connect(&view, &CVelmarisView::ColoursChanged, this, &CInfoWindow::RedrawSwatches);
     connect(&view, &CVelmarisView::SceneReplaced, this, &CInfoWindow::RefreshAll);
     connect(&view, &CVelmarisView::LibrariesChanged, this, &CInfoWindow::RefreshAll);
+    const auto refresh = [this](InfoTreeKind kind) { return [this, kind] { RefreshInfoTree(kind); }; };
+    connect(&view, &CVelmarisView::PaintChosen, this, refresh(InfoTreeKind::Paint));
+    connect(&view, &CVelmarisView::BrushChosen, this, refresh(InfoTreeKind::Brush));
+    connect(&view, &CVelmarisView::EraserChanged, this, refresh(InfoTreeKind::Eraser));
+    connect(&view, &CVelmarisView::LayerStacksChanged, this, refresh(InfoTreeKind::Materials));
     RefreshAll();
     PlaceBesideView(Qt::AlignBottom);
 }
@@ -97,11 +103,15 @@ Swatch* CInfoWindow::ColourSwatch(const QString& name) {
 Swatch* CInfoWindow::MapSwatch(MapType type) {
     auto* swatch = new Swatch(kSwatchSize);
     SetPrompt(*swatch, QString("The value painted into the %1 map; click to change it").arg(MapInfo(type).name));
-    connect(swatch, &Swatch::clicked, this, [this, type] {
-        clickedMap_ = type;
-        View().Commands().Post(ID_SET_MAP_VALUE);
-    });
+    connect(swatch, &Swatch::clicked, this, [this, type] { SetMapValue(type); });
     return swatch;
+}
+
+void CInfoWindow::SetMapValue(MapType type) {
+    CMapLevelPopup popup(MapInfo(type).name, g_PaintState.LimitedMapValue(type));
+    if (!popup.Run()) return;
+    g_PaintState.MapValue(type) = popup.Level();
+    emit View().ColoursChanged();
 }
 
 void CInfoWindow::RefreshInfoTree(InfoTreeKind kind) {

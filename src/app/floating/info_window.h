@@ -20,22 +20,20 @@ public:
     // Rebuilds one branch, and with the brush's also its head. What was open stays open.
     void RefreshInfoTree(InfoTreeKind kind);
 
-    // The map whose swatch was clicked last, for ID_SET_MAP_VALUE.
-    MapType ClickedMap() const { return clickedMap_; }
-
     void setVisible(bool visible) override;
 
 private:
     QLayout* Swatches();
     Swatch* ColourSwatch(const QString& name);
     Swatch* MapSwatch(MapType type);
+    // Asks for the value that the map is to be painted with.
+    void SetMapValue(MapType type);
     void RedrawSwatches();
     void RefreshAll();
 
     Swatch* foreSwatch_;
     Swatch* backSwatch_;
     PerMap<Swatch*> mapSwatches_;  // none for colour
-    MapType clickedMap_ = MapType::Bump;
     ImagePreview* head_;
     QTreeWidget* tree_;
     EnumArray<InfoTreeKind, QTreeWidgetItem*, kInfoTreeKindCount> roots_;

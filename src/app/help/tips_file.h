@@ -4,8 +4,9 @@
 #include <QBuffer>
 #include <QString>
 
+inline constexpr char kTipsFileName[] = "tips.txt";
 // Start-up makes it absolute, since the current directory changes later.
-inline QString g_TipsPath = "tips.txt";
+inline QString g_TipsPath = kTipsFileName;
 
 // Goes on where the last one left off, unless the file has changed since.
 class TipsFile {

@@ -1,10 +1,9 @@
 #include "app/pages/brush_paint_page.h"
 
-#include <QSlider>
-
 #include "app/command_ids.h"
 #include "app/widgets/bitmap_scale_box.h"
 #include "app/widgets/layouts.h"
+#include "app/widgets/ticked_slider.h"
 #include "paint/brush_mask.h"
 #include "paint/library_selection.h"
 
@@ -33,10 +32,8 @@ CommandItems CBrushPaintPage::ContextMenu() const {
 }
 
 QWidget* CBrushPaintPage::CreateBooster() {
-    auto* slider = new QSlider(Qt::Horizontal);
-    slider->setRange(1, kBrushSizeCount);
+    auto* slider = new TickedSlider(1, kBrushSizeCount, {2, 3});
     slider->setPageStep(1);
-    slider->setTickPosition(QSlider::TicksBelow);
     slider->setValue(g_BrushSizeIndex);
     SetPrompt(*slider, "Enlarges the brush head up to four times");
     connect(slider, &QSlider::valueChanged, this, [this](int size) {

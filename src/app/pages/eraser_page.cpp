@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "app/command_ids.h"
 #include "app/views/main_view.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/map_checks.h"
@@ -27,5 +26,5 @@ void CEraserPanel::Refill() {
 
 void CEraserPanel::StoreMaps() {
     g_PaintState.eraserMaps = maps_->Flags();
-    View().Commands().Post(ID_ERASER_CHANGED);
+    emit View().EraserChanged();
 }

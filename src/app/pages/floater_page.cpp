@@ -52,7 +52,7 @@ CFloaterPage::CFloaterPage(CVelmarisView& view)
 
     connect(maps_, &MapChecks::Changed, this, [this] {
         g_PaintState.includeMaps = maps_->Flags();
-        View().Commands().Send(ID_FLOATER_CHANGED);
+        emit View().FloaterChanged();
     });
     connect(separateScaleY_, &QCheckBox::clicked, this, [this](bool separate) {
         scaleY_->setEnabled(separate);
@@ -116,7 +116,7 @@ void CFloaterPage::ConnectScale(TextSpinBox* box, int& scale) {
 void CFloaterPage::ApplyTransform(const TextSpinBox* typedIn) {
     if (!separateScaleY_->isChecked()) g_FloaterScaleY = g_FloaterScaleX;
     ShowTransform(typedIn);
-    View().Commands().Send(ID_FLOATER_CHANGED);
+    emit View().FloaterChanged();
 }
 
 void CFloaterPage::ShowTransform(const TextSpinBox* typedIn) {

@@ -17,6 +17,7 @@
 #include "platform/prompts.h"
 #include "render/compositor.h"
 #include "render/refresh.h"
+#include "render/view_listener.h"
 #include "scene/scene.h"
 
 namespace {
@@ -127,9 +128,9 @@ void CLayersPage::OnLayerSelChange(int row) {
     MaterialRecord* material = CurrentMaterial();
     if (!material || row < 0) return;
     material->currentLayer[ShownType()] = layerList_->count() - 1 - row;
-    // A floater hovers just above the current layer.
-    View().Commands().Post(ID_FLOATER_CHANGED);
     SyncRenderLayerOnObject();
+    // A floater hovers just above the current layer.
+    emit View().FloaterChanged();
 }
 
 void CLayersPage::OnRenderLayerOnObject(bool on) {
@@ -176,10 +177,10 @@ void CLayersPage::CollapseAllLayers() {
 void CLayersPage::ChangeStack(const std::function<bool(MaterialRecord&, MapType)>& operation) {
     MaterialRecord* material = CurrentMaterial();
     if (!material || !operation(*material, ShownType())) return;
+    NotePaintingChanged();
     emit View().LayerStacksChanged();
     FillLayerList();
     ShowMaterialAnew();
-    View().Commands().Post(ID_LAYERS_CHANGED);
 }
 
 // While the material shows one layer alone, that is the layer selected here.
@@ -198,6 +199,6 @@ void CLayersPage::ShowMaterialAnew() {
     CompositeLayers(material.LayerBounds(), material);
     InvalidateLayerViews(MaterialIndex(), material.LayerBounds());
     // Compositing has wiped off a floater that was hovering over the material.
-    View().Commands().Post(ID_FLOATER_CHANGED);
+    emit View().FloaterChanged();
     View().Commands().Post(ID_REDRAW_SCREEN);
 }

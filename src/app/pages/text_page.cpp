@@ -44,8 +44,6 @@ void CTextPanel::DescribeFont() {
 
 void CTextPanel::Create() {
     if (!CreateTextFloater(text_->text(), textFont_)) return;
-    g_Scene.warningMessageId = kPlaceTextWarning;
-    g_Scene.warningKind = WarningKind::Info;
     View().Commands().Send(ID_SELECTION_TOOL);
-    View().Commands().Send(ID_WARNING_PENDING);
+    View().PostWarning(kPlaceTextWarning, WarningKind::Info);
 }

@@ -7,6 +7,7 @@
 #include "app/artwork.h"
 #include "app/views/main_view.h"
 #include "app/widgets/context_menu.h"
+#include "app/widgets/scroll_room.h"
 #include "library/paint_state.h"
 #include "paint/layer_display.h"
 #include "render/mesh_outline.h"
@@ -46,7 +47,7 @@ BitmapView::BitmapView(const LayerAddress& layer, CVelmarisView& mainView)
     setFrameShape(NoFrame);
     viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setCursor(CursorOfKind(g_BitmapViewCursorKind));
-    surface_.SetZoom(zoomedSize_, zoomFactor_);
+    surface_.SetZoom(zoomedSize_);
 
     connect(&mainView, &CVelmarisView::TexelsChanged, this, [this](int material, const QRect& texels) {
         if (material == layer_.material) RecomposeDisplay(texels);
@@ -69,7 +70,7 @@ void BitmapView::ZoomTo(float zoomFactor) {
 
     zoomFactor_ = zoomFactor;
     zoomedSize_ = *zoomedSize;
-    surface_.SetZoom(zoomedSize_, zoomFactor_);
+    surface_.SetZoom(zoomedSize_);
     SetScrollSizes();
     horizontalScrollBar()->setValue(middle.x() - viewport()->width() / 2);
     verticalScrollBar()->setValue(middle.y() - viewport()->height() / 2);
@@ -104,6 +105,8 @@ void BitmapView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     DrawLayer(painter, event->rect());
     input_.DrawOverlay(painter);
+    // The window keeps its whole toolbar.
+    ShrinkToFitSoon(*this, zoomedSize_, window()->sizeHint());
 }
 
 void BitmapView::resizeEvent(QResizeEvent*) {

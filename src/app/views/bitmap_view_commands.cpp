@@ -16,6 +16,7 @@
 #include "platform/prompts.h"
 #include "render/compositor.h"
 #include "render/refresh.h"
+#include "render/view_listener.h"
 
 // The composite is rebuilt from the other layers, so changing it would come to nothing.
 bool BitmapViewWindow::CanChangeLayer() const {
@@ -28,6 +29,7 @@ Command BitmapViewWindow::ForChange(std::function<bool(const LayerAddress&)> cha
     command.handler = [this, change = std::move(change)] {
         const LayerAddress& layer = view_->Layer();
         if (!change(layer)) return;
+        NotePaintingChanged();
         ForgetUndoOfLayer(layer.Id());
         const FloaterSetAside withoutFloater;
         MaterialRecord& material = layer.Material();

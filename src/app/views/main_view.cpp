@@ -208,10 +208,6 @@ void CVelmarisView::ShowWizardTip(WizardTip tip) {
 void CVelmarisView::PostWarning(WarningId id, WarningKind kind) {
     g_Scene.warningMessageId = id;
     g_Scene.warningKind = kind;
-    OnWarningPending();
-}
-
-void CVelmarisView::OnWarningPending() {
     if (g_Scene.beepOnWarning) QApplication::beep();
     LightWarningButton(true);
 }
@@ -232,6 +228,10 @@ void CVelmarisView::OnTexelsChanged(int material, const QRect& texels) {
 
 void CVelmarisView::OnPixelsChanged(const QRect& pixels) {
     update(ToPixels().inverted().mapRect(QRectF(pixels)).toAlignedRect());
+}
+
+void CVelmarisView::OnPaintingChanged() {
+    frame_.Document().SetModified(true);
 }
 
 CVelmarisView* GetActiveVelmarisView() {

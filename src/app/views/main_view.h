@@ -56,10 +56,8 @@ public:
     // Shows the tip, modally, if the Painting Wizard is on.
     void ShowWizardTip(WizardTip tip);
 
-    // Stores the warning in place of the last one and draws attention to it.
+    // Stores the warning in place of the last one, beeps and lights the warning button.
     void PostWarning(WarningId id, WarningKind kind);
-    // Beeps and lights the warning button.
-    void OnWarningPending();
     // Puts the button out. The warning stays stored.
     void IgnoreWarning();
     void LightWarningButton(bool lit);
@@ -74,10 +72,18 @@ signals:
     void LayerStacksChanged();
     // As ViewListener::OnTexelsChanged.
     void TexelsChanged(int material, const QRect& texels);
-    // The foreground, the background or a map value changed.
-    void ColoursChanged();
+    // The foreground, the background or a map value changed. The colour picker shows it at once unless it is told to
+    // wait for the next change.
+    void ColoursChanged(bool pickerFollows = true);
     // A brush or paint was edited, added or removed.
     void LibrariesChanged();
+    // A brush or a paint was chosen from a list, also the one that was current already.
+    void BrushChosen();
+    void PaintChosen();
+    // g_PaintState.eraserMaps changed.
+    void EraserChanged();
+    // The floater is to be drawn again: its maps, turn or scale changed, or the layers around it.
+    void FloaterChanged();
     // g_PaintState.currentTool changed.
     void ToolChanged();
     // The selection rectangle changed, or the floater was replaced or dropped.
@@ -101,6 +107,7 @@ private:
 
     void OnTexelsChanged(int material, const QRect& texels) override;
     void OnPixelsChanged(const QRect& pixels) override;
+    void OnPaintingChanged() override;
 
     CMainFrame& frame_;
     NavigationInput navigation_{*this};

@@ -120,7 +120,7 @@ PointerSample StrokeInput::SampleOf(const QSinglePointEvent& event) const {
 }
 
 void StrokeInput::Apply(const StrokeOutcome& outcome) {
-    if (outcome.coloursChanged) emit mainView_.ColoursChanged();
+    if (outcome.coloursChanged) emit mainView_.ColoursChanged(outcome.pickerFollows);
     if (outcome.selectionChanged) emit mainView_.SelectionChanged();
     if (outcome.materialToCheck) WarnMissingPaintLayers(mainView_, *outcome.materialToCheck);
     if (drag_ && outcome.warningAnswered) drag_->warningAnswered = true;

@@ -22,6 +22,7 @@ CTexPaintView::CTexPaintView(const CDIB& sourceImage) : picture_(ImgFromBitmap(s
 
 void CTexPaintView::paintEvent(QPaintEvent* event) {
     QPainter(this).drawImage(event->rect(), picture_, event->rect());
+    if (auto* frame = qobject_cast<QAbstractScrollArea*>(window())) ShrinkToFitSoon(*frame, size());
 }
 
 void CTexPaintView::mouseReleaseEvent(QMouseEvent* event) {
@@ -40,7 +41,6 @@ CTexPaintFrame::CTexPaintFrame(const QString& paintName, const CDIB& sourceImage
     setFrameShape(NoFrame);
     setWidget(new CTexPaintView(sourceImage));
 
-    setMaximumSize(WithScrollBars(widget()->size(), kOpeningSize, *this));
     resize(kOpeningSize);
     move(0, 0);
 }

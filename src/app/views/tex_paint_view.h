@@ -22,7 +22,8 @@ private:
     QImage picture_;
 };
 
-// Scrolls the view, and is never larger than it. Deletes itself when it is closed.
+// Scrolls the view. It opens at a fixed size, and shrinks to fit the view as the view paints. Deletes itself when it
+// is closed.
 class CTexPaintFrame : public QScrollArea {
 public:
     CTexPaintFrame(const QString& paintName, const CDIB& sourceImage, QWidget& owner);

@@ -16,14 +16,15 @@ namespace {
 
 struct ListKind {
     CommandId editCommand;
-    CommandId changedCommand;
+    void (*announceChoice)(CVelmarisView& view);
     QSize iconSize;
 };
 
 template <class Record>
-constexpr ListKind kListKind = {ID_EDIT_BRUSH, ID_BRUSH_CHANGED, kBrushIconSize};
+constexpr ListKind kListKind = {ID_EDIT_BRUSH, [](CVelmarisView& view) { emit view.BrushChosen(); }, kBrushIconSize};
 template <>
-constexpr ListKind kListKind<PaintRecord> = {ID_EDIT_PAINT, ID_PAINT_CHANGED, kPaintIconSize};
+constexpr ListKind kListKind<PaintRecord> = {ID_EDIT_PAINT, [](CVelmarisView& view) { emit view.PaintChosen(); },
+                                             kPaintIconSize};
 
 constexpr int kCaptionGap = 2;
 
@@ -37,7 +38,7 @@ void EnableWith(const QAction* command, QWidget& button) {
 template <class Record>
 void ChooseEntry(CVelmarisView& view, int index) {
     SelectEntry<Record>(index);
-    view.Commands().Post(kListKind<Record>.changedCommand);
+    kListKind<Record>.announceChoice(view);
 }
 
 template <class Record>

@@ -10,7 +10,7 @@
 
 class CVelmarisView;
 
-// Makes the entry current, and tells the info window.
+// Makes the entry current, and announces it with the view's BrushChosen or PaintChosen.
 template <class Record>
 void ChooseEntry(CVelmarisView& view, int index);
 

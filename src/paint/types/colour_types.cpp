@@ -1,5 +1,6 @@
 // The paint types that lay down the foreground, or a colour derived from it.
 #include <algorithm>
+#include <cstdint>
 
 #include "paint/types/dab_routines.h"
 #include "paint/types/ingredients.h"
@@ -24,13 +25,15 @@ void DabDefault(DabSkeleton& dab) {
     dab.Paint([targets = PaintTargets(), dirt = dab.dirt](auto texel) { texel.Blend(dirt(targets[texel.map])); });
 }
 
-// From the foreground to the background over the brush's number of dabs.
+// From the foreground to the background over the brush's number of dabs, or over 255 dabs for a brush without one.
+// From the 256th dab on it paints the background.
 void DabGradient(DabSkeleton& dab) {
-    constexpr int kEndlessBrushLength = 255;
-    const int length = dab.dabLimit > 0 ? dab.dabLimit : kEndlessBrushLength;
-    const int step = std::min(dab.index, length);
-    const Shade shade = EachByte([=](int from, int to) { return from + (to - from) * step / length; },
-                                 TexelBytesOf(g_PaintState.foreground), TexelBytesOf(g_PaintState.background));
+    constexpr int kLongestRamp = 255;
+    const int length = dab.dabLimit > 0 ? dab.dabLimit : kLongestRamp;
+    const int step = dab.index <= kLongestRamp ? dab.index : length;
+    const Shade shade =
+        EachByte([=](int from, int to) { return from + static_cast<int>(std::int64_t{to - from} * step / length); },
+                 TexelBytesOf(g_PaintState.foreground), TexelBytesOf(g_PaintState.background));
     dab.Blend(TargetsOf(shade));
 }
 

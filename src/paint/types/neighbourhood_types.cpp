@@ -2,22 +2,16 @@
 // changed is read with its new value.
 #include "paint/types/dab_routines.h"
 #include "paint/types/ingredients.h"
+#include "paint/types/moving_paint.h"
 #include "scene/scene.h"
 
 namespace {
 
-// What Spread picked up at the start of its stroke. Dirt makes it drift.
-Targets g_SpreadTargets;
-
-// Where the next smudge takes its paint from.
-QPoint g_SmudgeSource;
-int g_SmudgeMaterial = 0;
-
 // True when the dab has no earlier one on its material to drag paint from.
 bool RestartSmudge(const DabSkeleton& dab) {
-    if (dab.index != 1 && dab.materialIndex == g_SmudgeMaterial) return false;
-    g_SmudgeSource = dab.centre;
-    g_SmudgeMaterial = dab.materialIndex;
+    if (dab.index != 1 && dab.materialIndex == g_MovingPaint.smudgeMaterial) return false;
+    g_MovingPaint.smudgeSource = dab.centre;
+    g_MovingPaint.smudgeMaterial = dab.materialIndex;
     return true;
 }
 
@@ -25,7 +19,7 @@ void DragFromSmudgeSource(DabSkeleton& dab) {
     if (dab.IsSpent()) return;
     dab.ScaleStrengthBySpecialA();
     ++dab.strength;
-    const QPoint toSource = g_SmudgeSource - dab.centre;
+    const QPoint toSource = g_MovingPaint.smudgeSource - dab.centre;
     dab.Paint([&dab, toSource, layers = CurrentLayers(dab.material)](auto texel) {
         const LayerReader& layer = layers[texel.map];
         const QPoint source = dab.ClampedToMap(texel.cell + toSource);
@@ -33,7 +27,7 @@ void DragFromSmudgeSource(DabSkeleton& dab) {
         texel.BlendValue(dab.dirt(sourceAlpha > 0 ? layer.values.ShadeAt(source) : texel.Value()));
         texel.BlendAlpha(sourceAlpha);
     });
-    g_SmudgeSource = dab.centre;
+    g_MovingPaint.smudgeSource = dab.centre;
 }
 
 // An index between its two neighbours, which wrap round the map.
@@ -63,15 +57,17 @@ void DabBlur(DabSkeleton& dab) {
 }
 
 void DabSpread(DabSkeleton& dab) {
+    Targets& targets = g_MovingPaint.spreadTargets;
     if (dab.index == 1) {
         const PerMap<LayerReader> layers = CurrentLayers(dab.material);
         for (const MapType type : kMapTypes) {
-            if (dab.material.HasCurrentLayer(type)) g_SpreadTargets[type] = layers[type].values.ShadeAt(dab.centre);
+            if (dab.material.HasCurrentLayer(type)) targets[type] = layers[type].values.ShadeAt(dab.centre);
         }
     }
-    dab.Paint([start = g_SpreadTargets, dirt = dab.dirt](auto texel) {
-        g_SpreadTargets[texel.map] = dirt(start[texel.map]);
-        texel.Blend(g_SpreadTargets[texel.map]);
+    dab.Paint([start = targets, dirt = dab.dirt](auto texel) {
+        Shade& target = g_MovingPaint.spreadTargets[texel.map];
+        target = dirt(start[texel.map]);
+        texel.Blend(target);
     });
 }
 

@@ -37,6 +37,9 @@ void DabPointillist(DabSkeleton& dab) {
 void DabChiaroscuro(DabSkeleton& dab) {
     if (dab.material.currentLayer[MapType::Colour] == kBaseLayer)
         return dab.Refuse("Can't paint Chiaroscuro on the base layer, please add a layer");
+    // A grey map needs no layer beneath, but the paint keeps to the layers above the base all the same.
+    for (const MapType type : kMapTypes)
+        dab.maps[type] = dab.maps[type] && dab.material.currentLayer[type] > kBaseLayer;
 
     const PlaneReader beneath = LayersBeneath(dab.material)[MapType::Colour].values;
     const Shade background = TexelBytesOf(g_PaintState.background);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A small 3D host, as docs/host-link.md describes one. It obeys one command a line and answers each with a line.
 
-    call Max|SI     call Velmaris
+    call Max|SI [HANDLE]   call Velmaris
     scene [OFFSET VALUE]   send a square, with the word at OFFSET of the block set to VALUE
     hold            create a block and keep it open
     collect         wait for the painted maps and print them; nothing is acknowledged
@@ -81,8 +81,8 @@ class Host:
         assert name == "Velmaris:VelmarisReplying" and int(w_param) != 0 and int(l_param) == kind
         return int(w_param)
 
-    def call(self, kind):
-        self.say(f"Velmaris:{kind}Calling", HANDLE, 0)
+    def call(self, kind, handle=HANDLE):
+        self.say(f"Velmaris:{kind}Calling", handle, 0)
         self.reply(0)
 
     def hold(self):

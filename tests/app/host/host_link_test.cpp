@@ -3,6 +3,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,12 +24,6 @@ namespace {
 
 constexpr char kBlockPath[] = "/dev/shm/VelmarisMMF_MaxMesh";
 constexpr char kBadScene[] = "Velmaris experienced problems loading file:  - 3D Scene";
-constexpr int kPatienceMs = 30'000;
-
-template <class Condition>
-bool Eventually(Condition condition) {
-    return QTest::qWaitFor(condition, kPatienceMs);
-}
 
 QString Packed(const CDIB& image) {
     QByteArray bytes;
@@ -88,6 +83,7 @@ private:
 
 TEST_F(HostLinkTest, EitherKindOfHostGetsBackWhatWasPainted) {
     for (const auto& [kind, cornerNormalX] : {std::pair("Max", 0.0F), std::pair("SI", 0.6F)}) {
+        user.saveAnswers = {SaveAnswer::Discard};
         ReceiveScene(kind);
         EXPECT_EQ(g_Scene.cornerNormals[1][0][0], cornerNormalX);
         EXPECT_THAT(g_Scene.x, ElementsAre(-1, 1, 1, -1));
@@ -120,6 +116,11 @@ TEST_F(HostLinkTest, EitherKindOfHostGetsBackWhatWasPainted) {
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
+TEST_F(HostLinkTest, ACallWithHandle0IsAnsweredAndNamesTheKindOfHost) {
+    ReceiveScene("SI 0");
+    EXPECT_EQ(g_Scene.cornerNormals[1][0][0], 0.6F);
+}
+
 TEST_F(HostLinkTest, MapsThatAreNotCollectedAreSentAgainAndAtLastWithdrawn) {
     ReceiveScene();
     Go();
@@ -138,7 +139,8 @@ TEST_F(HostLinkTest, ABlockStandsInTheWayOnlyWhileItsProcessLives) {
     EXPECT_THAT(NextMessages(), ElementsAre("Error 1 creating Memory share.\nVelmaris may need to be restarted"));
 
     KillHost();
-    QTest::qWait(1);
+    // A host's end of the link is closed once it has been reaped, so one turn of the events lets the program hear it.
+    QApplication::processEvents();
     Go();
     EXPECT_THAT(NextMessages(), ElementsAre("Cant send these materials to 3D Host.\nCommunications lost?"));
 
@@ -176,6 +178,25 @@ TEST_F(HostLinkTest, NonsenseLeavesTheSceneAsItWas) {
     }
     EXPECT_TRUE(g_SceneLoaded);
     EXPECT_EQ(g_Scene.generation, scene);
+}
+
+TEST_F(HostLinkTest, ASceneThatWouldThrowAwayPaintingIsTakenOnlyIfTheUserSaysSo) {
+    ReceiveScene();
+    QTest::mouseClick(&view, Qt::LeftButton);
+    ASSERT_TRUE(frame.Document().IsModified());
+    const auto scene = g_Scene.generation;
+    // The host hears at once that its scene was taken, whatever the user answers later.
+    Host("scene");
+    ASSERT_TRUE(Eventually([&] { return !user.questions.isEmpty(); }));
+    EXPECT_THAT(user.questions, ElementsAre(SaveQuestion("Untitled")));
+    QTest::qWait(100);
+    EXPECT_EQ(g_Scene.generation, scene);
+    EXPECT_TRUE(frame.Document().IsModified());
+
+    user.saveAnswers = {SaveAnswer::Discard};
+    ReceiveScene();
+    EXPECT_FALSE(frame.Document().IsModified());
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(HostLinkTest, ASceneWaitsUntilTheProgramIsNotBusy) {

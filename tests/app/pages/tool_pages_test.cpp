@@ -1,6 +1,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "app/controls.h"
 #include "app/pages/page_test.h"
 #include "app/views/tex_paint_view.h"
 #include "library/paint_state.h"
@@ -44,6 +45,10 @@ TEST_F(ToolPages, TheBoosterGivesWayToTheScaleOfABitmapPaint) {
     state.currentBrush().DabSpacing = DabSpacingMode::Auto;
     RunCommand(ID_BRUSH_TOOL);
     QSlider& booster = Find<QSlider>();
+    // At 2 and 3 of 1 to 4: a third of the way from either end.
+    const std::vector<int> marks = TickMarks(booster);
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_NEAR(marks[0] + marks[1], booster.width() - 1, 2);
     QTest::keyClick(&booster, Qt::Key_Right);
     QTest::keyClick(&booster, Qt::Key_Right);
     EXPECT_EQ(g_BrushMask.width(), 91);
@@ -143,13 +148,27 @@ TEST_F(ToolPages, TheTexturePaintViewShowsTheCurrentPaintUprightAndSetsTheSource
     Choose(Find<QComboBox>(1), "Moss");
     ASSERT_NE(SourceView(), nullptr);
     EXPECT_EQ(SourceView()->window()->windowTitle(), "Moss  - Texture Paint View");
-    EXPECT_EQ(SourceView()->window()->grab().size(), QSize(64, 64));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SourceView()->window()->size() == QSize(64, 64); }));
     EXPECT_EQ(SourceView()->grab().toImage().pixelColor(0, 0), Qt::red);
     g_CloneSource = {};
     QTest::mouseClick(SourceView(), Qt::LeftButton, {}, QPoint(1, 0));
     EXPECT_EQ(QPoint(g_CloneSource.sourceX, g_CloneSource.sourceY), QPoint(1, 63));
     EXPECT_EQ(g_CloneSource.sourceMaterial, -1);
     EXPECT_TRUE(g_CloneSource.offsetPending);
+}
+
+TEST_F(ToolPages, TheTexturePaintViewOpensAt300By300AndShrinksToASmallerImage) {
+    for (const QSize size : {QSize(500, 400), QSize(64, 120)}) {
+        CDIB image;
+        ASSERT_TRUE(image.Create24(size.width(), size.height()));
+        auto* source = new CTexPaintFrame("Bark", image, frame);
+        EXPECT_EQ(source->size(), QSize(300, 300));
+        source->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(source));
+        const QSize shown = size.boundedTo({300, 300});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return source->maximumViewportSize() == shown; }));
+        source->close();
+    }
 }
 
 TEST_F(ToolPages, TheTexturePaintViewGoesWithItsToolOrItsImage) {

@@ -1,18 +1,24 @@
 #include "app/views/bitmap_view.h"
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolBar>
 
+#include "app/controls.h"
 #include "app/pages/page_test.h"
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
 #include "library/paint_state.h"
+#include "paint/brush_mask.h"
 #include "paint/undo.h"
 #include "support/test_pictures.h"
 
@@ -42,7 +48,7 @@ protected:
 
     BitmapViewWindow& Open(LayerIndex layer) {
         BitmapViewWindow& window = BitmapViewWindow::Open({1, kColour, layer}, view);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        EXPECT_TRUE(Eventually([&] { return QApplication::activeWindow() == &window; }));
         return window;
     }
 
@@ -105,6 +111,11 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
     BitmapViewWindow& window = OpenClearLayer(2000, 1500);
     QWidget& canvas = *window.View().viewport();
     const QPoint point(150, 90);
+    // A brush of one texel, which then shows where the dab's centre fell.
+    BrushRecord& brush = g_PaintState.currentBrush();
+    brush = {.Brush_Type = BrushType::Bitmap};
+    brush.BrushHead[brush.BrushHead.size() / 2] = 255;
+    BuildBrushMask(brush);
     for (const int zoom : {ID_BITMAP_NO_ZOOM, ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         SCOPED_TRACE(zoom);
         Run(window, ID_BITMAP_NO_ZOOM);
@@ -115,7 +126,7 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
 
         const PaintSpy repainted(canvas);
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, point);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !repainted.area.isEmpty(); }));
+        ASSERT_TRUE(Eventually([&] { return !repainted.area.isEmpty(); }));
         const QRect area = repainted.area;
         EXPECT_LT(area.width(), 80);
 
@@ -127,7 +138,7 @@ TEST_F(BitmapViewTest, PaintLandsUnderThePointerAtAnyZoomAndRepaintsOnlyItsSurro
             }
         }
         EXPECT_TRUE(area.contains(painted));
-        EXPECT_LE((painted.center() - point).manhattanLength(), 4);
+        EXPECT_TRUE(painted.contains(point)) << painted.x() << ", " << painted.y();
 
         frame.Commands().UpdateStates();
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
@@ -140,8 +151,7 @@ TEST_F(BitmapViewTest, ZoomKeepsTheMiddleAndStopsAtBothEnds) {
     QScrollBar& bar = *window.View().horizontalScrollBar();
     bar.setValue(700 - bar.pageStep() / 2);
     Run(window, ID_BITMAP_ZOOM_IN);
-    const int middle = bar.value() + bar.pageStep() / 2;
-    EXPECT_NEAR(middle, 1000, 2);
+    EXPECT_LE(std::abs(bar.value() + bar.pageStep() / 2 - 1000), 2);
 
     for (const int zoom : {ID_BITMAP_ZOOM_IN, ID_BITMAP_ZOOM_OUT}) {
         Run(window, zoom, 50);
@@ -149,6 +159,45 @@ TEST_F(BitmapViewTest, ZoomKeepsTheMiddleAndStopsAtBothEnds) {
         EXPECT_EQ(window.View().viewport()->grab().toImage().pixel(0, 0), Grey(0));
     }
     EXPECT_EQ(bar.maximum(), 0);
+}
+
+TEST_F(BitmapViewTest, TheWindowShrinksToTheZoomedPictureButKeepsItsToolbarAndDoesNotGrow) {
+    BitmapViewWindow& window = OpenClearLayer(400, 300);
+    BitmapView& layerView = window.View();
+    const auto viewHeight = [&] { return layerView.maximumViewportSize().height(); };
+    Run(window, ID_BITMAP_ZOOM_OUT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewHeight() == 210; }));
+    EXPECT_GE(window.width(), window.findChild<QToolBar*>()->sizeHint().width());
+
+    const PaintSpy painted(*layerView.viewport());
+    Run(window, ID_BITMAP_ZOOM_IN, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.area.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewHeight(), 210);
+    EXPECT_GT(layerView.verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(BitmapViewTest, ARightClickOpensAMenuAtThePointerInEitherViewButNotDuringAStroke) {
+    BitmapViewWindow& window = Open(kBaseLayer);
+    const QPoint point(10, 12);
+    for (QWidget* canvas : {static_cast<QWidget*>(&view), window.View().viewport()}) {
+        const auto press = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, point, canvas->mapToGlobal(point), Qt::LeftButton, buttons, {});
+            QApplication::sendEvent(canvas, &event);
+        };
+        const auto rightClick = [&] {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, point, canvas->mapToGlobal(point));
+            QApplication::sendEvent(canvas, &request);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        press(QEvent::MouseButtonPress, Qt::LeftButton);
+        EXPECT_EQ(rightClick(), nullptr);
+        press(QEvent::MouseButtonRelease, Qt::NoButton);
+        QMenu* menu = rightClick();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->pos(), canvas->mapToGlobal(point));
+        menu->close();
+    }
 }
 
 TEST_F(BitmapViewTest, AnImageCommandReachesTheCompositeAndUndoPutsNoPatchesIntoItsResult) {
@@ -176,6 +225,13 @@ TEST_F(BitmapViewTest, BrightnessAndContrastChangeTheLayerOnlyAfterOk) {
         EXPECT_EQ(*material.Composite(kColour).Texel(7, 7), 128);
         OnNextDialog([&](QDialog& dialog) {
             const auto sliders = dialog.findChildren<QSlider*>();
+            for (QSlider* slider : sliders) {
+                // At -63, 0 and 63 of -127 to 127.
+                const std::vector<int> marks = TickMarks(*slider);
+                ASSERT_EQ(marks.size(), 3);
+                EXPECT_NEAR(marks[1] * 2, slider->width() - 1, 2);
+                EXPECT_NEAR(marks[0] + marks[2], slider->width() - 1, 2);
+            }
             sliders.at(0)->setValue(40);
             sliders.at(1)->setValue(64);
             Click(dialog, answer);
@@ -212,7 +268,7 @@ TEST_F(BitmapViewTest, OnlyALayerAboveTheBaseHasChoicesOfAlphaAndTheyAreRemember
     }
     ASSERT_EQ(user.fileRequests.size(), 2);
     EXPECT_EQ(user.fileRequests[0].title, "Load Image into Alpha");
-    EXPECT_EQ(user.fileRequests[1].initialPath, "Layer 2 - ");
+    EXPECT_EQ(user.fileRequests[1].initialPath, QDir::home().filePath("Layer 2 - "));
 }
 
 }  // namespace
