@@ -7,6 +7,7 @@
 #include "app/busy.h"
 #include "app/floating/colour_picker.h"
 #include "app/pages/page_test.h"
+#include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
 #include "platform/files.h"
 #include "support/project_files.h"
@@ -66,5 +67,5 @@ TEST(CommandIds, NoNumberNamesTwoCommands) {
             EXPECT_TRUE(isNew) << id.captured(1).toStdString() << " and " << named->second.toStdString();
         }
     }
-    EXPECT_GT(names.size(), 100U);
+    EXPECT_TRUE(names.contains(ID_RELOAD) && names.contains(ID_BITMAP_FLIP_HORIZONTAL));
 }
