@@ -20,8 +20,10 @@ constexpr QSize kView(1920, 1080);
 
 void AddVertices(SceneData& scene, int segments) {
     for (int vertex = 0; vertex < scene.vertexCount; ++vertex) {
-        const double around = 2 * std::numbers::pi * (vertex % (segments + 1)) / segments;
-        const double up = std::numbers::pi * (vertex / (segments + 1)) / segments;
+        const int column = vertex % (segments + 1);
+        const int ring = vertex / (segments + 1);
+        const double around = 2 * std::numbers::pi * column / segments;
+        const double up = std::numbers::pi * ring / segments;
         scene.x[vertex] = static_cast<float>(std::sin(up) * std::sin(around));
         scene.y[vertex] = static_cast<float>(-std::cos(up));
         scene.z[vertex] = static_cast<float>(std::sin(up) * std::cos(around));

@@ -14,7 +14,7 @@
 #include "library/paint_state.h"
 #include "paint/brush_mask.h"
 #include "paint/dab.h"
-#include "paint/paint_type_names.h"
+#include "paint/types/paint_type_table.h"
 #include "render/compositor.h"
 #include "scene/scene.h"
 
@@ -260,10 +260,10 @@ void DrawSample(QPainter& painter, QPoint corner, const Sample& sample) {
     painter.setBrush(PaintSwatch(sample));
     painter.drawRoundedRect(QRect(corner, kSwatch), kCornerRadius, kCornerRadius);
 
-    const PaintTypeNames* names = FindPaintTypeNames(sample.type);
+    const PaintTypeInfo* info = FindPaintType(sample.type);
     painter.setPen(QColor(0xFF30343A));
     painter.drawText(QRect(corner + QPoint(0, kSwatch.height()), QSize(kSwatch.width(), kLabelHeight)), Qt::AlignCenter,
-                     names ? names->name : "Bitmap Paint");
+                     info ? info->name : "Bitmap Paint");
 }
 
 QImage DrawSheet() {

@@ -1,4 +1,4 @@
-// The main window's commands. A 2D view has commands of its own, whose numbers overlap with these.
+// The main window's commands. A 2D view's window has commands of its own, numbered apart from these.
 #pragma once
 
 enum CommandId : int {
@@ -44,7 +44,6 @@ enum CommandId : int {
     ID_TEXTURE_PAINT_TOOL = 32785,
     ID_TEXT_TOOL = 32786,
     ID_SELECTION_TOOL = 32787,
-    ID_MASK_TOOL = 32788,
     ID_ERASER_TOOL = 32789,
     ID_SAMPLER_TOOL = 32826,
 

@@ -43,7 +43,11 @@ bool CommandTable::eventFilter(QObject*, QEvent* event) {
 }
 
 void CommandTable::Add(std::initializer_list<Command> commands) {
-    for (const Command& command : commands) entries_.emplace(command.id, Entry{command, CreateAction(command)});
+    for (const Command& command : commands) {
+        // A second command under one id would never run, and its keys would run the first.
+        if (entries_.contains(command.id)) qFatal("Command id %d is taken twice", command.id);
+        entries_.emplace(command.id, Entry{command, CreateAction(command)});
+    }
 }
 
 QAction* CommandTable::CreateAction(const Command& command) {

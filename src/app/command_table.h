@@ -42,6 +42,7 @@ public:
     // The keys work while `window` is the active window.
     explicit CommandTable(QWidget& window);
 
+    // Stops the program when an id is taken already.
     void Add(std::initializer_list<Command> commands);
 
     QAction* Action(int id) const;

@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 
-#include "library/paint_state.h"
 #include "library/profile_keys.h"
 #include "platform/prompts.h"
 #include "platform/text.h"
@@ -154,20 +153,4 @@ template void MergeLibraryEntries(LibraryTable<PaintRecord>&, const std::vector<
 
 void ReportWriteProblem(const QString& path) {
     TellUser("Problem writing " + path);
-}
-
-bool ReadBrushLibrary(const QString& path) {
-    return ReadLibrary(g_PaintState.brushes, path);
-}
-
-bool ReadPaintLibrary(const QString& path) {
-    return ReadLibrary(g_PaintState.paints, path);
-}
-
-bool WriteBrushLibrary(const QString& path) {
-    return WriteLibrary(g_PaintState.brushes, path);
-}
-
-bool WritePaintLibrary(const QString& path) {
-    return WriteLibrary(g_PaintState.paints, path);
 }

@@ -32,9 +32,3 @@ void MergeLibraryEntries(LibraryTable<Record>& table, const std::vector<Record>&
 
 // Tells the user that a library or the preferences could not be written.
 void ReportWriteProblem(const QString& path);
-
-// ReadLibrary and WriteLibrary for the tables of g_PaintState.
-[[nodiscard]] bool ReadBrushLibrary(const QString& path);
-[[nodiscard]] bool ReadPaintLibrary(const QString& path);
-[[nodiscard]] bool WriteBrushLibrary(const QString& path);
-[[nodiscard]] bool WritePaintLibrary(const QString& path);

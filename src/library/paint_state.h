@@ -19,7 +19,7 @@ enum class ToolId : std::int32_t {
     TexturePaint,
     Text,
     Selection,
-    Mask,
+    Mask,  // has no command; a project may still hold it
     Eraser,
     Sampler,
     StylusEraser = 5000,  // the pen's eraser end, for the length of one event

@@ -64,10 +64,6 @@ void CDIB::Draw(QPainter& painter, const QRect& area) const {
     painter.drawImage(inside.topLeft(), AreaAsQImage(inside));
 }
 
-void CDIB::StretchDraw(QPainter& painter, const QRect& source, const QRectF& target) const {
-    if (Bounds().contains(source)) painter.drawImage(target, AreaAsQImage(source).mirrored());
-}
-
 bool CDIB::operator==(const CDIB& other) const {
     if (Bounds() != other.Bounds() || bitsPerPixel_ != other.bitsPerPixel_) return false;
     for (int y = 0; y < height_; ++y) {

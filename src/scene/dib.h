@@ -67,8 +67,6 @@ public:
     QImage AsQImage() const;
     // Copies `area` to the same coordinates of the painter, first row at the top.
     void Draw(QPainter& painter, const QRect& area) const;
-    // Stretches the texels of `source` onto `target` upright, that is with the first row at the bottom.
-    void StretchDraw(QPainter& painter, const QRect& source, const QRectF& target) const;
 
     // Compares size, depth and texels; not the padding or the z-buffer.
     bool operator==(const CDIB& other) const;

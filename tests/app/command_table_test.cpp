@@ -1,5 +1,16 @@
-#include "app/app_test.h"
+#include <map>
+#include <set>
+
+#include <QAction>
+#include <QRegularExpression>
+
 #include "app/busy.h"
+#include "app/floating/colour_picker.h"
+#include "app/pages/page_test.h"
+#include "app/views/bitmap_view_ids.h"
+#include "app/views/bitmap_view_window.h"
+#include "platform/files.h"
+#include "support/project_files.h"
 
 using Commands = AppTest;
 
@@ -19,4 +30,42 @@ TEST_F(Commands, KeysAreIgnoredWhileTheProgramIsBusyOrTheCommandDisabled) {
     enabled = false;
     press();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(CommandsDeathTest, AnIdTakenTwiceStopsTheProgramAndIsNamed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QWidget window;
+    CommandTable table(window);
+    table.Add({{.id = 7, .keys = {"Ctrl+7"}}});
+    EXPECT_DEATH(table.Add({{.id = 8}, {.id = 7, .keys = {"Ctrl+9"}}}), "Command id 7 is taken twice");
+}
+
+using WindowCommands = PageTest;
+
+// Building a table stops the program at a taken id. Within a window, a key that two actions share runs neither.
+TEST_F(WindowCommands, EveryWindowBuildsItsTableAndNoTwoOfItsActionsShareAKey) {
+    RunCommand(ID_COLOUR_PICKER);
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &frame, &BitmapViewWindow::Open({1, MapType::Colour, 1}, view), &GetFloatingWindow<CColourPicker>(view)}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        std::set<QKeySequence> keys;
+        for (const QAction* action : window->actions()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                EXPECT_TRUE(keys.insert(key).second) << key.toString().toStdString();
+            }
+        }
+    }
+}
+
+// The 2D view's window takes some of the main window's commands, so a number must not mean two commands.
+TEST(CommandIds, NoNumberNamesTwoCommands) {
+    std::map<int, QString> names;
+    for (const char* header : {"src/app/command_ids.h", "src/app/views/bitmap_view_ids.h"}) {
+        const QString ids = *ReadWholeFile(SourcePath(header));
+        for (const QRegularExpressionMatch& id : QRegularExpression(R"((ID_\w+) = (\d+))").globalMatch(ids)) {
+            const auto [named, isNew] = names.emplace(id.captured(2).toInt(), id.captured(1));
+            EXPECT_TRUE(isNew) << id.captured(1).toStdString() << " and " << named->second.toStdString();
+        }
+    }
+    EXPECT_TRUE(names.contains(ID_RELOAD) && names.contains(ID_BITMAP_FLIP_HORIZONTAL));
 }

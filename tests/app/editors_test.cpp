@@ -25,8 +25,8 @@ protected:
     EditorsTest() {
         LoadSquareScene(8, 8);
         g_PaintState.paintLibraryPath = SourcePath("resources/starter/Paints.Dat");
-        EXPECT_TRUE(ReadBrushLibrary(SourcePath("resources/starter/Brushes.Dat")));
-        EXPECT_TRUE(ReadPaintLibrary(g_PaintState.paintLibraryPath));
+        EXPECT_TRUE(ReadLibrary(g_PaintState.brushes, SourcePath("resources/starter/Brushes.Dat")));
+        EXPECT_TRUE(ReadLibrary(g_PaintState.paints, g_PaintState.paintLibraryPath));
     }
 
     template <class Record>

@@ -143,9 +143,9 @@ TEST_F(ImportLwoTest, FacesOfOneSurfaceAreSmoothedWithinTheAngle) {
     const auto turnsAtHinge = [&](const QByteArray& surfaces) {
         EXPECT_TRUE(ImportLwo(File(points, polygons, surfaces), g_Scene));
         const auto& normals = g_Scene.cornerNormals[0];
-        std::vector<int> degrees;
+        std::vector<int> degrees(4);
         for (int face = 0; face < 4; ++face) {
-            degrees.push_back(std::lround(std::atan2(-normals[0][face], normals[2][face]) / kDegree));
+            degrees[face] = std::lround(std::atan2(-normals[0][face], normals[2][face]) / kDegree);
         }
         return degrees;
     };

@@ -73,7 +73,7 @@ TEST_F(LibraryFiles, EachPaintKeyHasItsField) {
 
 TEST_F(LibraryFiles, AbsentKeysTakeTheirDefaultsAndTheTableStopsAt100) {
     const QString path = WriteFile("both.dat", "[General]\nBrushCount=150\nPaintCount=1\n");
-    ASSERT_TRUE(ReadBrushLibrary(path) && ReadPaintLibrary(path));
+    ASSERT_TRUE(ReadLibrary(g_PaintState.brushes, path) && ReadLibrary(g_PaintState.paints, path));
     ASSERT_EQ(g_PaintState.brushCount(), 100);
     EXPECT_EQ(g_PaintState.brushes[99], (BrushRecord{.Name = "Brush_99",
                                                      .X_Size = 10,
@@ -90,29 +90,30 @@ TEST_F(LibraryFiles, AbsentKeysTakeTheirDefaultsAndTheTableStopsAt100) {
 }
 
 TEST_F(LibraryFiles, NeedsACountOfZeroOrMore) {
-    EXPECT_FALSE(ReadBrushLibrary("missing.dat"));
+    EXPECT_FALSE(ReadLibrary(g_PaintState.brushes, "missing.dat"));
     for (const char* count : {"PaintCount=1", "BrushCount=-3", "BrushCount=l4", "BrushCount=14 brushes"}) {
-        EXPECT_FALSE(ReadBrushLibrary(WriteFile("a.dat", QByteArray("[General]\n") + count + "\n[Brush_1]\n")))
+        EXPECT_FALSE(
+            ReadLibrary(g_PaintState.brushes, WriteFile("a.dat", QByteArray("[General]\n") + count + "\n[Brush_1]\n")))
             << count;
     }
-    EXPECT_TRUE(ReadBrushLibrary(WriteFile("a.dat", "[General]\nBrushCount=0")));
+    EXPECT_TRUE(ReadLibrary(g_PaintState.brushes, WriteFile("a.dat", "[General]\nBrushCount=0")));
     EXPECT_EQ(g_PaintState.brushCount(), 1);
 }
 
 TEST_F(LibraryFiles, WritingLeavesWhatItDoesNotWrite) {
     const QByteArray old = "[General]\nPaintCount=2\n[Paint_1]\nMine=1\nX Tiling=4\n[Paint_2]\nName=Old\n";
     const QString path = WriteFile("paints.dat", old);
-    ASSERT_TRUE(WritePaintLibrary(path));
+    ASSERT_TRUE(WriteLibrary(g_PaintState.paints, path));
     EXPECT_EQ(ReadWholeFile(path), QByteArray(old).replace("PaintCount=2", "PaintCount=0"));
-    ASSERT_TRUE(ReadPaintLibrary(path));
+    ASSERT_TRUE(ReadLibrary(g_PaintState.paints, path));
     EXPECT_EQ(g_PaintState.paintCount(), 1);
 
     g_PaintState.paints.entries.push_back({.Name = "New", .XTiling = 9});
-    ASSERT_TRUE(WritePaintLibrary(path));
+    ASSERT_TRUE(WriteLibrary(g_PaintState.paints, path));
     const std::string text = ReadWholeFile(path)->toStdString();
     EXPECT_THAT(text, testing::StartsWith("[General]\nPaintCount=1\n[Paint_1]\nMine=1\nX Tiling=4\nName=New\n"));
     EXPECT_THAT(text, testing::EndsWith("Special B: =128\n[Paint_2]\nName=Old\n"));
-    EXPECT_FALSE(WritePaintLibrary("no-folder/paints.dat"));
+    EXPECT_FALSE(WriteLibrary(g_PaintState.paints, "no-folder/paints.dat"));
 }
 
 TEST_F(LibraryFiles, ListsEveryEntryOfTheCountAsReadingDoesAndMergesUpTo99) {
@@ -124,7 +125,7 @@ TEST_F(LibraryFiles, ListsEveryEntryOfTheCountAsReadingDoesAndMergesUpTo99) {
     EXPECT_THAT(listed, ElementsAre(named("Brush_1"), named("Two"), named("Brush_3")));
     // An absent section reads as absent keys do.
     EXPECT_EQ(std::tuple(listed[0].X_Size, listed[0].Y_Size, listed[0].Feathering), std::tuple(10, 10, 4));
-    ASSERT_TRUE(ReadBrushLibrary(path));
+    ASSERT_TRUE(ReadLibrary(g_PaintState.brushes, path));
     EXPECT_EQ(listed, std::vector(g_PaintState.brushes.entries.begin() + 1, g_PaintState.brushes.entries.end()));
 
     const std::vector<PaintRecord> paints = ListLibraryFile<PaintRecord>(path);

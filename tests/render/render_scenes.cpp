@@ -73,10 +73,11 @@ void RandomiseMaps(std::mt19937& random, MaterialRecord& material) {
 MaterialRecord& LoadFacesInPixels(const std::vector<TestFace>& faces, QSize view, QSize map) {
     LoadFaces(faces);
     SetViewSize(view);
+    const QPoint middlePixel(view.width() / 2, view.height() / 2);
     g_Scene.View() = {.rotX = 0,
                       .lightB = 0,
-                      .panX = static_cast<float>(-(view.width() / 2)),
-                      .panY = static_cast<float>(-(view.height() / 2)),
+                      .panX = static_cast<float>(-middlePixel.x()),
+                      .panY = static_cast<float>(-middlePixel.y()),
                       .zoom = 1};
     MakePaintable(g_Scene.materials[1], map.width(), map.height());
     return g_Scene.materials[1];

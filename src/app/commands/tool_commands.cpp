@@ -59,6 +59,5 @@ void AddToolCommands(CVelmarisView& view) {
                  .prompt = "Allows areas to be selected for cut/copy/paste and move operations\nSelection Tool",
                  .icon = "selection",
                  .enabled = HasScene}),
-        forTool(ToolId::Mask, {.id = ID_MASK_TOOL}),
     });
 }

@@ -54,9 +54,6 @@ const char* TextOf(WizardTip tip) {
         return "The Layers feature is one of the most powerful features Velmaris has to offer, if you haven't read the "
                "manual take a look at the chapter entitled 'Working With Layers'.";
     case WizardTip::LineTool: return "You can select the Line Button by pressing 'L'.";
-    case WizardTip::MaskTool:
-        return "This button doesn't exist so how you managed to press it is beyond me... Stop hassling me and use some "
-               "*REAL* tools!";
     case WizardTip::MapPaths:
         return "If you only have a few maps to find, remember that Velmaris will let you assign Map Paths dynamically "
                "as you import objects.";

@@ -23,7 +23,6 @@ enum class WizardTip {
     EraserTool,
     LayersWindow,
     LineTool,
-    MaskTool,
     MapPaths,
     Print
 };

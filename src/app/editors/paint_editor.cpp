@@ -13,7 +13,7 @@
 #include "app/widgets/layouts.h"
 #include "library/library_editing.h"
 #include "library/paint_state.h"
-#include "paint/paint_type_names.h"
+#include "paint/types/paint_type_table.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kMaxNameLength = 254;
 
 QComboBox* TypeList(PaintType selected) {
     auto* list = new QComboBox;
-    for (int type = 1; const PaintTypeNames& names : g_PaintTypeNames) list->addItem(names.name, type++);
+    for (const PaintTypeInfo& info : kPaintTypeTable) list->addItem(info.name, static_cast<int>(info.type));
     list->addItem("Bitmap Paint", static_cast<int>(PaintType::BitmapPaint));
     list->model()->sort(0);
     list->setCurrentIndex(list->findData(static_cast<int>(selected)));

@@ -4,16 +4,17 @@
 #include "app/widgets/map_checks.h"
 #include "app/widgets/number_slider.h"
 #include "app/widgets/radio_group.h"
-#include "paint/paint_type_names.h"
+#include "paint/types/paint_type_table.h"
 
 namespace {
 
 constexpr MapOrder kCheckOrder = {MapType::Colour, MapType::Bump, MapType::Shininess, MapType::Opacity,
                                   MapType::SelfIllum};
 
-PaintTypeNames NamesOf(PaintType type) {
-    const PaintTypeNames* names = FindPaintTypeNames(type);
-    return names ? *names : PaintTypeNames{};
+// The labels of the special sliders; none for a bitmap paint or a number that is no type.
+PaintTypeInfo LabelsOf(PaintType type) {
+    const PaintTypeInfo* info = FindPaintType(type);
+    return info ? *info : PaintTypeInfo{};
 }
 
 }  // namespace
@@ -57,10 +58,10 @@ void PaintOptions::ShowSpecialEffects(PaintType type) {
         static_cast<QLabel*>(specialRows_->labelForField(slider))->setText(label);
         specialRows_->setRowVisible(slider, label != nullptr);
     };
-    const PaintTypeNames names = NamesOf(type);
-    showRow(specialA_, names.specialA);
-    showRow(specialB_, names.specialB);
-    specialEffects_->setVisible(names.specialA || names.specialB);
+    const PaintTypeInfo labels = LabelsOf(type);
+    showRow(specialA_, labels.specialA);
+    showRow(specialB_, labels.specialB);
+    specialEffects_->setVisible(labels.specialA || labels.specialB);
 }
 
 void PaintOptions::ApplyTo(PaintRecord& paint) const {
@@ -68,7 +69,7 @@ void PaintOptions::ApplyTo(PaintRecord& paint) const {
     paint.WashHighlight = washMode_->ValueOr(paint.WashHighlight);
     paint.AOELevel = level_->value();
     paint.Dirtiness = dirt_->Value();
-    const PaintTypeNames names = NamesOf(paint.SpecialPaintNo);
-    if (names.specialA) paint.SpecialA = specialA_->Value();
-    if (names.specialB) paint.SpecialB = specialB_->Value();
+    const PaintTypeInfo labels = LabelsOf(paint.SpecialPaintNo);
+    if (labels.specialA) paint.SpecialA = specialA_->Value();
+    if (labels.specialB) paint.SpecialB = specialB_->Value();
 }

@@ -1,7 +1,7 @@
 #include "app/floating/info_tree.h"
 
 #include "library/paint_state.h"
-#include "paint/paint_type_names.h"
+#include "paint/types/paint_type_table.h"
 #include "scene/scene.h"
 
 namespace {
@@ -47,7 +47,7 @@ InfoItem DescribePaint(const PaintRecord& paint) {
 
     if (paint.Dirtiness > 0) root.Add(Numbered("Dirt: ", paint.Dirtiness), kPaintTopic);
     if (paint.Wetness) root.Add("Wet", kPaintTopic);
-    const PaintTypeNames* type = FindPaintTypeNames(paint.SpecialPaintNo);
+    const PaintTypeInfo* type = FindPaintType(paint.SpecialPaintNo);
     if (type && paint.SpecialPaintNo != PaintType::Default) root.Add(QString("Special: ") + type->name, kPaintTopic);
     return root;
 }

@@ -1,4 +1,5 @@
-// The commands of a 2D view's window. Some of the numbers mean other things to the main window.
+// The commands of a 2D view's window. Its table also takes a few of the main window's commands, so no number here is
+// one of theirs.
 #pragma once
 
 enum BitmapViewCommandId : int {
@@ -16,7 +17,7 @@ enum BitmapViewCommandId : int {
     ID_BITMAP_ALPHA_CHECKS = 32881,
 
     // Image
-    ID_BITMAP_FLIP_HORIZONTAL = 32876,
+    ID_BITMAP_FLIP_HORIZONTAL = 32878,
     ID_BITMAP_FLIP_VERTICAL = 32877,
     ID_BITMAP_ROTATE_CLOCKWISE = 32903,
     ID_BITMAP_ROTATE_HALF = 32904,
@@ -24,7 +25,7 @@ enum BitmapViewCommandId : int {
     ID_BITMAP_HALFTONE = 32886,
     ID_BITMAP_MONOCHROME = 32885,
     ID_BITMAP_16_COLOURS = 32883,
-    ID_BITMAP_256_COLOURS = 32889,
+    ID_BITMAP_256_COLOURS = 32884,
     ID_BITMAP_256_GREYS = 32880,
 
     // Process

@@ -42,7 +42,6 @@ void AdviseOnChoice(CVelmarisView& view, ToolId tool) {
         view.ShowWizardTip(WizardTip::LineTool);
         break;
     case ToolId::Eraser: view.ShowWizardTip(WizardTip::EraserTool); break;
-    case ToolId::Mask: view.ShowWizardTip(WizardTip::MaskTool); break;
     default: break;
     }
 }
@@ -64,14 +63,11 @@ void Deselect(CVelmarisView& view) {
 }  // namespace
 
 void ChooseTool(CVelmarisView& view, ToolId tool) {
-    if (!g_SceneLoaded && tool != ToolId::Brush && tool != ToolId::Mask) return;
+    const ToolInfo* info = FindTool(tool);
+    if (!info || (!g_SceneLoaded && tool != ToolId::Brush)) return;
     AdviseOnChoice(view, tool);
 
-    const bool current = g_PaintState.currentTool == tool;
-    const ToolInfo* info = FindTool(tool);
-    if (!info) {
-        g_PaintState.currentTool = current ? ToolId::None : tool;
-    } else if (current && view.Panel().IsPageShown(info->page)) {
+    if (g_PaintState.currentTool == tool && view.Panel().IsPageShown(info->page)) {
         Deselect(view);
     } else {
         Select(view, *info);

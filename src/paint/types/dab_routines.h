@@ -3,7 +3,7 @@
 
 #include "paint/dab_skeleton.h"
 
-// DabDefault for any number that is no type.
+// The routine of the type's row in kPaintTypeTable; DabDefault for any number that is no type.
 DabRoutine DabRoutineOf(PaintType type);
 
 // Laying down a colour (colour_types.cpp)
