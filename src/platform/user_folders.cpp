@@ -8,23 +8,23 @@ namespace {
 QString g_DocumentFolder;
 QString g_LastChosenFolder;
 
-}  // namespace
-
-void SetDocumentFile(const QString& path) {
-    if (path.isEmpty()) {
-        g_DocumentFolder.clear();
-        return;
-    }
-    // A project name.vlm lives in a folder of the same name, next to the user's other files. Starting inside it would
-    // put a new project or a picture among the project's own layer files.
+// A project name.vlm lives in a folder of the same name, next to the user's other files. Starting inside it would
+// put a new project or a picture among the project's own layer files.
+QString FolderToStartFor(const QString& path) {
     const QFileInfo file(path);
     QDir folder = file.absoluteDir();
     if (folder.dirName().compare(file.fileName(), Qt::CaseInsensitive) == 0) folder.cdUp();
-    g_DocumentFolder = folder.absolutePath();
+    return folder.absolutePath();
+}
+
+}  // namespace
+
+void SetDocumentFile(const QString& path) {
+    g_DocumentFolder = path.isEmpty() ? QString() : FolderToStartFor(path);
 }
 
 void NoteUserFileChosen(const QString& path) {
-    g_LastChosenFolder = QFileInfo(path).absolutePath();
+    g_LastChosenFolder = FolderToStartFor(path);
 }
 
 QString UserFilesFolder() {

@@ -10,8 +10,8 @@ void SetDocumentFile(const QString& path);
 // For ChooseFile: the file was chosen in one of those dialogs.
 void NoteUserFileChosen(const QString& path);
 
-// The folder of the document's file, or the one that holds a project's own folder; else the folder of the file last
-// chosen in one of those dialogs during this run; else the home folder.
+// The folder of the document's file, or the one that holds a project's own folder; else, by the same rule, that of the
+// file last chosen in one of those dialogs during this run; else the home folder.
 QString UserFilesFolder();
 
 // As at start-up.

@@ -6,6 +6,7 @@
 
 #include "app/app_test.h"
 #include "app/scene_files.h"
+#include "app/scene_loading.h"
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
 #include "formats/project.h"
@@ -69,6 +70,16 @@ TEST_F(FileDialogFolders, TheDocumentsFolderComesFirstThenTheLastOneChosenThenHo
     const QString project = SaveProject(TempPath("work/square.vlm"), {}).value();
     ASSERT_EQ(QFileInfo(project).path(), TempPath("work/square.vlm"));
     OpenSceneFile(view, project);
+    EXPECT_THAT(StartFolders(), ElementsAreArray(Expected(TempPath("work"))));
+
+    // The folder last chosen follows the same rule: a project opened from the dialog, then a host's scene in its place.
+    user.files = {project};
+    RunCommand(ID_FILE_OPEN);
+    ASSERT_TRUE(ReplaceScene(view, SceneKind::Model, {}, [] {
+        LoadSquareScene(8, 8);
+        return true;
+    }));
+    ASSERT_EQ(frame.Document().Path(), "");
     EXPECT_THAT(StartFolders(), ElementsAreArray(Expected(TempPath("work"))));
 }
 
