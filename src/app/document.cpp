@@ -20,7 +20,7 @@ QString RecentKey(int index) {
 
 void CVelmarisDoc::SetPath(const QString& path) {
     path_ = path;
-    stamp_.reset();
+    stamps_.clear();
     SetDocumentFile(path);
     emit Changed();
 }

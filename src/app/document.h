@@ -1,7 +1,7 @@
 // The document holds no data of its own: it knows which file the scene in view came from, and the files used lately.
 #pragma once
 
-#include <optional>
+#include <utility>
 
 #include <QObject>
 #include <QStringList>
@@ -16,13 +16,14 @@ public:
 
     // Absolute; empty while the scene, if there is one, belongs to no file.
     const QString& Path() const { return path_; }
-    // Forgets the stamp.
+    // Forgets the stamps.
     void SetPath(const QString& path);
     QString Title() const;
 
-    // The file at the path as this program last read or wrote it; nothing if it has not.
-    const std::optional<FileStamp>& Stamp() const { return stamp_; }
-    void SetStamp(const std::optional<FileStamp>& stamp) { stamp_ = stamp; }
+    // The files of the scene as this program last read or wrote them: the file at the path and, for a project, its
+    // layer files. Empty if it has not.
+    const FileStamps& Stamps() const { return stamps_; }
+    void SetStamps(FileStamps stamps) { stamps_ = std::move(stamps); }
 
     // The scene holds painting that was done since it was loaded or last saved.
     bool IsModified() const { return modified_; }
@@ -42,7 +43,7 @@ signals:
 
 private:
     QString path_;
-    std::optional<FileStamp> stamp_;
+    FileStamps stamps_;
     bool modified_ = false;
     QStringList recentFiles_;
 };

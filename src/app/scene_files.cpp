@@ -1,5 +1,7 @@
 #include "app/scene_files.h"
 
+#include <utility>
+
 #include <QFileInfo>
 
 #include "app/busy.h"
@@ -52,38 +54,43 @@ bool ReadModel(CVelmarisView& view, const QString& path, const Wording& wording)
     return true;
 }
 
-bool ReadProject(CVelmarisView& view, const QString& path) {
-    const std::optional<QRect> windowRect = LoadProject(path);
-    if (windowRect) PlaceWindow(view.Frame(), *windowRect);
-    return windowRect.has_value();
+bool ReadProject(CVelmarisView& view, const QString& path, FileStamps& stamps) {
+    std::optional<LoadedProject> project = LoadProject(path);
+    if (!project) return false;
+    PlaceWindow(view.Frame(), project->windowRect);
+    stamps = std::move(project->stamps);
+    return true;
 }
 
 bool Open(CVelmarisView& view, const QString& path, const Wording& wording) {
     const bool project = IsProject(path);
-    // Taken first: a change while the file is read must count as one.
-    std::optional<FileStamp> stamp;
+    FileStamps stamps;
     const auto read = [&] {
-        stamp = StampOf(path);
-        return project ? ReadProject(view, path) : ReadModel(view, path, wording);
+        if (project) return ReadProject(view, path, stamps);
+        // Taken first: a change while the file is read must count as one.
+        stamps = StampsOf({path});
+        return ReadModel(view, path, wording);
     };
     if (!ReplaceScene(view, project ? SceneKind::Project : SceneKind::Model, PleaseWait("Reading file " + path),
                       read)) {
         return false;
     }
+    // As the user gave it, a link included: the title and the recent files show it, and the save resolves it again.
     view.Frame().Document().SetPath(path);
-    view.Frame().Document().SetStamp(stamp);
+    view.Frame().Document().SetStamps(std::move(stamps));
     if (project) view.Frame().Document().AddRecentFile(path);
     return true;
 }
 
-// Another program, or another window of this one, may have saved the document's project since this one read or wrote
-// it. Saving over it would lose that work, and delete its layer files as stale.
+// Another program, or another window of this one, may have saved the document's project, or changed one of its layer
+// files, since this one read or wrote them. Saving over it would lose that work, and delete its layer files as stale.
 bool MaySaveOver(const CVelmarisDoc& document, const QString& path) {
     const QString file = QFileInfo(path).canonicalFilePath();
-    if (!document.Stamp() || file.isEmpty() || file != QFileInfo(document.Path()).canonicalFilePath()) return true;
-    const std::optional<FileStamp> stamp = StampOf(file);
-    return !stamp || stamp == document.Stamp() ||
-           AskUser(FileNameOf(file) +
+    if (document.Stamps().empty() || file.isEmpty() || file != QFileInfo(document.Path()).canonicalFilePath()) {
+        return true;
+    }
+    return AreUnchanged(document.Stamps()) ||
+           AskUser(FileNameOf(path) +
                        " has changed on disk since Velmaris opened or last saved it, perhaps in another "
                        "window.\nSave over it, and lose those changes?",
                    Answers::YesNoDefaultNo);
@@ -101,7 +108,7 @@ bool SaveTo(CVelmarisView& view, const QString& path) {
 
     CVelmarisDoc& document = view.Frame().Document();
     document.SetPath(*savedPath);
-    document.SetStamp(StampOf(*savedPath));
+    document.SetStamps(ProjectStamps(*savedPath));
     document.AddRecentFile(*savedPath);
     document.SetModified(false);
     return true;

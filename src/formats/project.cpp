@@ -19,6 +19,11 @@ QFileInfo ProjectFileFor(const QString& path) {
     return given.isFile() ? given : QFileInfo(QDir(given.filePath()), given.fileName());
 }
 
+// Where the file is, once it exists.
+QFileInfo RealFile(const QFileInfo& file) {
+    return file.exists() ? QFileInfo(file.canonicalFilePath()) : file;
+}
+
 bool WriteProject(FileTransaction& transaction, const QString& fileName, const QRect& windowRect) {
     QByteArray contents;
     return AddLayerFiles(g_Scene, transaction) && TryAllocate([&] { contents = EncodeProject(windowRect); }) &&
@@ -37,7 +42,8 @@ std::variant<Project, QString> ReadProjectFile(const QString& path) {
 
 std::optional<QString> SaveProject(const QString& path, const QRect& windowRect) {
     if (g_Scene.objectCount == kNoScene) return std::nullopt;
-    const QFileInfo file = ProjectFileFor(path);
+    const QFileInfo chosen = ProjectFileFor(path);
+    const QFileInfo file = RealFile(chosen);
     // The layer files would replace and delete files beside it that are no project's.
     if (file.exists() && !IsProjectFile(CommittedPath(file.filePath()))) {
         TellUser(file.filePath() + " is not a Velmaris project, and has not been replaced.  Choose another name.");
@@ -55,17 +61,21 @@ std::optional<QString> SaveProject(const QString& path, const QRect& windowRect)
     }
     DeleteStaleLayerFiles(g_Scene, file.dir());
     QDir::setCurrent(file.path());
-    return file.filePath();
+    return chosen.filePath();
 }
 
-std::optional<QRect> LoadProject(const QString& path) {
-    std::variant<Project, QString> result = ReadProjectFile(path);
+std::optional<LoadedProject> LoadProject(const QString& path) {
+    const QFileInfo file = RealFile(QFileInfo(path));
+    // Each taken first: a change while the file is read must count as one.
+    FileStamps stamps = StampsOf({file.filePath()});
+    std::variant<Project, QString> result = ReadProjectFile(file.filePath());
     if (const auto* refusal = std::get_if<QString>(&result)) {
         TellUser(*refusal);
         return std::nullopt;
     }
     auto& project = std::get<Project>(result);
-    const QDir folder = QFileInfo(path).absoluteDir();
+    const QDir folder = file.absoluteDir();
+    stamps.merge(StampsOf(LayerFilePaths(project.scene, folder, project.layerExtension)));
     if (!LoadLayerFiles(project.scene, folder, project.layerExtension)) {
         ReportOutOfMemory();
         return std::nullopt;
@@ -73,5 +83,10 @@ std::optional<QRect> LoadProject(const QString& path) {
     const QRect windowRect = project.header.windowRect;
     ApplyProject(std::move(project));
     QDir::setCurrent(folder.path());
-    return windowRect;
+    return LoadedProject{windowRect, std::move(stamps)};
+}
+
+FileStamps ProjectStamps(const QString& path) {
+    const QFileInfo file = RealFile(QFileInfo(path));
+    return StampsOf(QStringList{file.filePath()} + LayerFilePaths(g_Scene, file.absoluteDir()));
 }

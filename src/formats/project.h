@@ -1,6 +1,7 @@
 // Saving and loading a project: the scene with its layers, the view, the preferences, the brushes and the paints.
 // docs/file-formats.md gives the layout. Both functions report their own failures, and on success make the project's
-// folder the current directory.
+// folder the current directory. A project reached through a symbolic link is read and written where its file is, among
+// its layer files, and the link stays a link.
 #pragma once
 
 #include <optional>
@@ -8,11 +9,20 @@
 #include <QRect>
 #include <QString>
 
-// Returns the path of the project file: a new project is put into a folder that bears the file's name. Until every
-// file is safely on disk, a project that was there before stays as it is. A file of the name that is not a project is
-// not replaced.
+#include "platform/file_stamp.h"
+
+// Returns the path of the project file, by way of the link if there is one: a new project is put into a folder that
+// bears the file's name. Until every file is safely on disk, a project that was there before stays as it is. A file of
+// the name that is not a project is not replaced.
 [[nodiscard]] std::optional<QString> SaveProject(const QString& path, const QRect& windowRect);
 
-// Replaces g_Scene's contents and view, the preferences and the paint state, and returns the window rectangle that was
-// saved with them, which may be empty or lie on no screen. A file that is refused changes nothing.
-[[nodiscard]] std::optional<QRect> LoadProject(const QString& path);
+struct LoadedProject {
+    QRect windowRect;   // as saved with the project: may be empty or lie on no screen
+    FileStamps stamps;  // of the project file and its layer files, each taken before it was read
+};
+
+// Replaces g_Scene's contents and view, the preferences and the paint state. A file that is refused changes nothing.
+[[nodiscard]] std::optional<LoadedProject> LoadProject(const QString& path);
+
+// Of the project file at the path and of the layer files that g_Scene has beside it, as they are now.
+FileStamps ProjectStamps(const QString& path);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include <QString>
+#include <QStringList>
 
 struct FileStamp {
     std::uint64_t device = 0;
@@ -19,3 +21,12 @@ struct FileStamp {
 
 // Of the file that a link leads to. Nothing when there is no such file.
 std::optional<FileStamp> StampOf(const QString& path);
+
+// Files that were read or written together, such as a project and its layer files, by path. One that was not there has
+// no stamp, so that a file put there since counts as a change too.
+using FileStamps = std::map<QString, std::optional<FileStamp>>;
+
+FileStamps StampsOf(const QStringList& paths);
+
+// Whether every file is as its stamp says.
+bool AreUnchanged(const FileStamps& stamps);

@@ -24,6 +24,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -228,4 +229,60 @@ TEST_F(SceneFiles, ASaveOverWorkThatAnotherWindowSavedAsksFirst) {
     RunCommand(ID_FILE_SAVE);
     EXPECT_EQ(user.questions.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(theirLayer));
+}
+
+TEST_F(SceneFiles, AProjectReachedThroughALinkIsSavedWhereItsFileIsAndShownByTheLinksName) {
+    // Desktop/art.vlm leads to the project probe.vlm; a picture of the user's lies beside the link.
+    ASSERT_TRUE(QDir().mkpath(TempPath("art")));
+    ASSERT_EQ(SaveSquareProject("art/probe.vlm"), TempPath("art/probe.vlm/probe.vlm"));
+    const QString mine = WriteFile("Desktop/M1CM0.pcx", "mine");
+    const QString link = TempPath("Desktop/art.vlm");
+    ASSERT_TRUE(QFile::link("../art/probe.vlm/probe.vlm", link));
+    const QString painted = TempPath("art/probe.vlm/M1CM1.pcx");
+
+    // Save As onto the link, then Open through it, paint and Save.
+    LoadSquareScene(8, 8).CurrentImage(MapType::Colour).Fill(1);
+    user.files = {link, link};
+    RunCommand(ID_FILE_SAVE_AS);
+    const QByteArray saved = *ReadWholeFile(painted);
+    RunCommand(ID_FILE_OPEN);
+    EXPECT_EQ(*g_Scene.materials[1].CurrentImage(MapType::Colour).bits(), 1);
+    EXPECT_EQ(frame.windowTitle(), "art.vlm[*] - Velmaris");
+    EXPECT_EQ(document.RecentFiles().value(0), link);
+    QTest::mouseClick(&view, Qt::LeftButton);
+    RunCommand(ID_FILE_SAVE);
+
+    EXPECT_THAT(user.messages + user.questions, IsEmpty());
+    EXPECT_NE(ReadWholeFile(painted), saved);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_THAT(QDir(TempPath("Desktop")).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                UnorderedElementsAre("M1CM0.pcx", "art.vlm"));
+    EXPECT_EQ(ReadWholeFile(mine), "mine");
+}
+
+TEST_F(SceneFiles, ASaveOverALayerFileThatAnotherProgramRewroteAsksFirst) {
+    const QString project = SaveSquareProject("shared.vlm");
+    const QString layer = TempPath("shared.vlm/M1CM1.pcx");
+    OpenSceneFile(view, project);
+    for (const char* since : {"opened", "last saved"}) {
+        SCOPED_TRACE(since);
+        // In place, as an image editor may write it.
+        QFile theirs(layer);
+        ASSERT_TRUE(theirs.open(QIODevice::WriteOnly | QIODevice::Truncate) && theirs.write("theirs") == 6);
+        theirs.close();
+        const QByteArray before = *ReadWholeFile(project);
+        user.questions.clear();
+        user.answers = {false};
+        RunCommand(ID_FILE_SAVE);
+        EXPECT_THAT(user.questions,
+                    ElementsAre("shared.vlm has changed on disk since Velmaris opened or last saved "
+                                "it, perhaps in another window.\nSave over it, and lose those changes?"));
+        EXPECT_EQ(ReadWholeFile(layer), "theirs");
+        EXPECT_EQ(ReadWholeFile(project), before);
+
+        user.answers = {true};
+        RunCommand(ID_FILE_SAVE);
+        EXPECT_EQ(user.questions.size(), 2);
+        EXPECT_NE(ReadWholeFile(layer), "theirs");
+    }
 }

@@ -123,7 +123,10 @@ protected:
         }
     }
 
-    std::optional<QRect> Load(const ProjectBytes& project) { return LoadProject(WriteFile("p.vlm", project.Bytes())); }
+    std::optional<QRect> Load(const ProjectBytes& project) {
+        const std::optional<LoadedProject> loaded = LoadProject(WriteFile("p.vlm", project.Bytes()));
+        return loaded ? std::optional(loaded->windowRect) : std::nullopt;
+    }
 
     static std::vector<int> FirstBytesOfLayers() {
         std::vector<int> bytes;

@@ -29,6 +29,10 @@ struct LayerFile {
                extension;
     }
 
+    QString PathIn(const QDir& folder, const QString& extension) const {
+        return CommittedPath(folder.filePath(Name(extension)));
+    }
+
     int BitsPerPixel() const { return isAlpha ? 8 : MapInfo(type).bitsPerPixel; }
 
     // A base layer is opaque; any other hides nothing.
@@ -114,6 +118,12 @@ void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder) {
     }
 }
 
+QStringList LayerFilePaths(const SceneData& scene, const QDir& folder, const QString& extension) {
+    QStringList paths;
+    for (const LayerFile& file : LayerFilesOf(scene)) paths << file.PathIn(folder, extension);
+    return paths;
+}
+
 qint64 LayerBytes(const SceneData& scene) {
     qint64 bytes = 0;
     for (const LayerFile& file : LayerFilesOf(scene)) {
@@ -127,7 +137,7 @@ bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extensi
     if (ExceedsAvailableMemory(LayerBytes(scene))) return false;
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
-        if (Load(file, CommittedPath(folder.filePath(file.Name(extension))), scene)) continue;
+        if (Load(file, file.PathIn(folder, extension), scene)) continue;
         if (!MakeNeutral(file, scene)) return false;
         lost.push_back(file);
     }

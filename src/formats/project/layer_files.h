@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include "platform/file_transaction.h"
 #include "scene/scene.h"
@@ -16,6 +17,9 @@ inline constexpr char kFirstLayerExtension[] = "tif";  // of the format's first 
 
 // Deletes the files that are named like layer files but are not the scene's.
 void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder);
+
+// Where the scene's layer files are read from, or will be once they are saved.
+QStringList LayerFilePaths(const SceneData& scene, const QDir& folder, const QString& extension = kLayerExtension);
 
 // What the images of the scene's layers take in memory, or will take once they are loaded.
 qint64 LayerBytes(const SceneData& scene);
