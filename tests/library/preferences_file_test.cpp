@@ -156,11 +156,17 @@ TEST_F(PreferencesFile, TwoWindowsOnOneDataFolderLoseNeitherOnesNewEntries) {
                 ElementsAre(ChangedMessage("Brushes.Dat", TempPath("Brushes.Dat.changed"), "Brush", "brushes"),
                             ChangedMessage("paints.dat", TempPath("paints.dat.changed"), "Paint", "paints")));
 
-    // The next start finds nothing changed.
+    // Two more windows: the first, which changes nothing, leaves the files to the second.
     user.messages.clear();
     LoadPreferences();
+    const PaintState windowD = g_PaintState;
     SavePreferences();
+    g_PaintState = windowD;
+    g_PaintState.brushes.entries.push_back({.Name = "FromD"});
+    SavePreferences();
+    EXPECT_THAT(NamesIn<BrushRecord>("Brushes.Dat"), ElementsAre("Brush_1", "FromB", "FromD"));
     EXPECT_THAT(user.messages, IsEmpty());
+
     EXPECT_FALSE(QFileInfo::exists("Brushes.Dat.changed2"));
 }
 
