@@ -1,9 +1,11 @@
 #include "library/library_editing.h"
 
+#include <optional>
 #include <utility>
 
 #include "library/library_files.h"
 #include "library/paint_state.h"
+#include "library/preferences_file.h"
 #include "platform/prompts.h"
 #include "scene/preferences.h"
 
@@ -55,7 +57,8 @@ void LoadLibraryFile(LibraryTable<Record>& table, const QString& path) {
     InitDefaultLibraryEntries(g_PaintState.brushes[0], g_PaintState.paints[0]);
     g_PaintState.brushes.current = 0;
     g_PaintState.paints.current = 0;
-    if (ReadLibrary(table, path)) return;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (ReadLibrary(table, path)) return NoteLibraryFileRead<Record>(path, stamp);
     TellUser("Problem reading " + path);
     g_SkipSaveOnExit = true;
 }

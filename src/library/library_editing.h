@@ -23,6 +23,7 @@ void CancelEditing(LibraryTable<Record>& table);
 
 // Replaces one of the tables of g_PaintState by a file's entries. Both built-in entries are rebuilt and become current,
 // and the ResettableSettings return to their defaults. A file that cannot be read is reported and leaves only entry 0;
-// g_SkipSaveOnExit then keeps that table from overwriting the user's library.
+// g_SkipSaveOnExit then keeps that table from overwriting the user's library. Once the table holds what its library of
+// start-up holds, the exit save may write over that file without keeping it.
 template <class Record>
 void LoadLibraryFile(LibraryTable<Record>& table, const QString& path);

@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
 #include "library/library_table.h"
 #include "library/paint_colour.h"
+#include "platform/file_stamp.h"
 #include "scene/map_type.h"
 
 enum class ToolId : std::int32_t {
@@ -52,6 +54,12 @@ struct ResettableSettings {
     float bitmapPaintScale = 1;
 };
 
+// What the exit save must know of a library file of start-up before it writes the table over it.
+struct StartUpLibraryFile {
+    bool unread = false;             // there at start-up, but it could not be read
+    std::optional<FileStamp> stamp;  // as this run last read or wrote it; nothing when there was no file
+};
+
 struct PaintState : ResettableSettings {
     std::uint32_t reserved0 = 0;  // only carried through project files
     ToolId currentTool = ToolId::None;
@@ -60,9 +68,8 @@ struct PaintState : ResettableSettings {
     LibraryTable<PaintRecord> paints;
     QString brushLibraryPath;
     QString paintLibraryPath;  // relative image paths of bitmap paints start from its folder
-    // The file was there at start-up but could not be read. The exit save keeps it before it writes the table.
-    bool brushLibraryUnread = false;
-    bool paintLibraryUnread = false;
+    StartUpLibraryFile brushLibraryFile;
+    StartUpLibraryFile paintLibraryFile;
 
     bool fullColourPicker = false;
     std::array<PaintColour, kCustomColourCount> customColours{};

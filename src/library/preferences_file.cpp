@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,41 +77,79 @@ bool Exists(const QString& path) {
     return file.exists() || file.isSymLink();
 }
 
+// The table's library file of start-up, and what this run knows of it.
+template <class Record>
+std::pair<const QString&, StartUpLibraryFile&> StartUpLibrary() {
+    PaintState& state = g_PaintState;
+    if constexpr (std::is_same_v<Record, PaintRecord>) {
+        return {state.paintLibraryPath, state.paintLibraryFile};
+    } else {
+        return {state.brushLibraryPath, state.brushLibraryFile};
+    }
+}
+
+// Also when neither is there yet, or one is a link to the other.
+bool IsSameFile(const QString& one, const QString& other) {
+    const QFileInfo first(one);
+    const QFileInfo second(other);
+    return first.absoluteFilePath() == second.absoluteFilePath() ||
+           (first.exists() && first.canonicalFilePath() == second.canonicalFilePath());
+}
+
 // Sets `path` to the file's path, whether or not it could be read.
 template <class Record>
-void LoadStartUpLibrary(LibraryTable<Record>& table, QString& path, bool& unread) {
+void LoadStartUpLibrary(LibraryTable<Record>& table, QString& path, StartUpLibraryFile& file) {
     const QString name = QString("%1.Dat").arg(kLibraryWords<Record>.plural);
     const QString expected = QDir::current().filePath(name);
     path = FindFile(expected).value_or(expected);
+    // Taken first: a change while the file is read must count as one.
+    file.stamp = StampOf(path);
     if (ReadLibrary(table, path)) return;
-    unread = Exists(path);
+    file.unread = Exists(path);
     TellUser(QString("There was a problem opening %1, please make sure it is located in: %2").arg(name, path));
 }
 
-// A name beside `path` that nothing has yet.
-QString UnusedNameBeside(const QString& path) {
-    const QString kept = path + ".unread";
+// A name beside `path` that nothing has yet: `path` and the ending, then with 2, 3 and so on after it.
+QString UnusedNameBeside(const QString& path, const QString& ending) {
+    const QString kept = path + ending;
     QString name = kept;
     for (int number = 2; Exists(name); ++number) name = kept + QString::number(number);
     return name;
 }
 
-// Before the table takes its place, a file that could not be read is kept: the user may have put much work into it,
-// and may yet mend it.
+// Before the table takes its place, the file is kept if this run could not read it, or if something else has changed
+// it since this run read or wrote it, such as the exit save of another window: the user may have put much work into
+// it, and may yet mend it or merge it. False when the table could not be written.
 template <class Record>
-void SaveStartUpLibrary(const LibraryTable<Record>& table, const QString& path, bool& unread) {
+bool WriteStartUpLibrary(const LibraryTable<Record>& table, const QString& path, StartUpLibraryFile& file) {
+    const bool changed = StampOf(path) != file.stamp;
     std::optional<QString> kept;
-    if (unread && Exists(path)) {
-        kept = UnusedNameBeside(path);
-        if (!QFile::rename(path, *kept)) return ReportWriteProblem(path);
+    // A folder in its place holds no library, and the write will fail and be reported.
+    if ((changed || file.unread) && Exists(path) && !QFileInfo(path).isDir()) {
+        kept = UnusedNameBeside(path, changed ? ".changed" : ".unread");
+        if (!QFile::rename(path, *kept)) return false;
     }
-    unread = false;
+    file.unread = false;
     const bool written = WriteLibrary(table, path);
-    if (kept) {
-        TellUser(QString("%1 could not be read when Velmaris started. It has been kept as %2.")
-                     .arg(QFileInfo(path).fileName(), *kept));
+    if (written) file.stamp = StampOf(path);
+    if (!kept) return written;
+
+    const QString name = QFileInfo(path).fileName();
+    if (changed) {
+        TellUser(
+            QString("%1 has changed on disk since Velmaris read or last wrote it, perhaps in another window. That "
+                    "version has been kept as %2, from which Merge %3 File can add its %4.")
+                .arg(name, *kept, kLibraryWords<Record>.singular, QString(kLibraryWords<Record>.plural).toLower()));
+    } else {
+        TellUser(QString("%1 could not be read when Velmaris started. It has been kept as %2.").arg(name, *kept));
     }
-    if (!written) ReportWriteProblem(path);
+    return written;
+}
+
+template <class Record>
+void SaveStartUpLibrary(const LibraryTable<Record>& table) {
+    const auto [path, file] = StartUpLibrary<Record>();
+    if (!WriteStartUpLibrary(table, path, file)) ReportWriteProblem(path);
 }
 
 }  // namespace
@@ -129,14 +169,30 @@ void LoadPreferences() {
 
     ResetPaintState();
     PaintState& state = g_PaintState;
-    LoadStartUpLibrary(state.brushes, state.brushLibraryPath, state.brushLibraryUnread);
-    LoadStartUpLibrary(state.paints, state.paintLibraryPath, state.paintLibraryUnread);
+    LoadStartUpLibrary(state.brushes, state.brushLibraryPath, state.brushLibraryFile);
+    LoadStartUpLibrary(state.paints, state.paintLibraryPath, state.paintLibraryFile);
 }
 
 void SavePreferences() {
     if (g_SkipSaveOnExit) return;
     if (!UpdatePreferencesFile(WritePreferences)) ReportWriteProblem(PreferencesPath());
-    PaintState& state = g_PaintState;
-    SaveStartUpLibrary(state.brushes, state.brushLibraryPath, state.brushLibraryUnread);
-    SaveStartUpLibrary(state.paints, state.paintLibraryPath, state.paintLibraryUnread);
+    SaveStartUpLibrary(g_PaintState.brushes);
+    SaveStartUpLibrary(g_PaintState.paints);
 }
+
+template <class Record>
+bool SaveLibraryFile(const LibraryTable<Record>& table, const QString& path) {
+    const auto [startUpPath, file] = StartUpLibrary<Record>();
+    return IsSameFile(path, startUpPath) ? WriteStartUpLibrary(table, startUpPath, file) : WriteLibrary(table, path);
+}
+
+template <class Record>
+void NoteLibraryFileRead(const QString& path, const std::optional<FileStamp>& stamp) {
+    const auto [startUpPath, file] = StartUpLibrary<Record>();
+    if (IsSameFile(path, startUpPath)) file = {.unread = false, .stamp = stamp};
+}
+
+template bool SaveLibraryFile(const LibraryTable<BrushRecord>&, const QString&);
+template bool SaveLibraryFile(const LibraryTable<PaintRecord>&, const QString&);
+template void NoteLibraryFileRead<BrushRecord>(const QString&, const std::optional<FileStamp>&);
+template void NoteLibraryFileRead<PaintRecord>(const QString&, const std::optional<FileStamp>&);

@@ -130,13 +130,16 @@ Profile ReadProfile(const QString& path) {
 }
 
 bool UpdateProfile(const QString& path, const std::function<void(Profile&)>& change) {
+    const bool exists = QFileInfo::exists(path);
     // A file that is there but cannot be read must not be replaced by one that lacks its other keys.
-    std::optional<QByteArray> contents =
-        QFileInfo::exists(path) ? ReadWholeFile(path, Profile::kMaxFileBytes) : QByteArray();
+    const std::optional<QByteArray> contents = exists ? ReadWholeFile(path, Profile::kMaxFileBytes) : QByteArray();
+    QByteArray updated;
     const auto apply = [&] {
         Profile profile(*contents);
         change(profile);
-        contents = profile.Contents();
+        updated = profile.Contents();
     };
-    return contents && TryAllocate(apply) && ReplaceFile(path, *contents);
+    if (!contents || !TryAllocate(apply)) return false;
+    // A file that would not change keeps its stamp, by which another window sees that nothing new was written to it.
+    return (exists && updated == *contents) || ReplaceFile(path, updated);
 }

@@ -10,6 +10,7 @@
 #include "library/library_files.h"
 #include "paint/brush_mask.h"
 #include "paint/library_selection.h"
+#include "platform/files.h"
 #include "platform/profile.h"
 #include "scene/dib_files.h"
 #include "support/project_files.h"
@@ -262,6 +263,16 @@ TEST_F(EditorsTest, ASavedLibraryLoadsAgainAndLeavesTheDefaultsReady) {
     EXPECT_FALSE(paints[leaves].ImagesLoaded);
     EXPECT_GT(*g_BrushMask.Texel(15, 8), 0);
     EXPECT_EQ(user.statusTexts.last(), "Ready");
+}
+
+TEST_F(EditorsTest, SavingOverTheLibraryOfStartUpKeepsWhatAnotherWindowPutThere) {
+    g_PaintState.brushLibraryPath = TempPath("Brushes.Dat");  // there was none at start-up
+    const QByteArray other = "[General]\nBrushCount=0\n";
+    user.files = {WriteFile("Brushes.Dat", other)};
+    RunCommand(ID_SAVE_BRUSH_FILE);
+    EXPECT_EQ(ReadWholeFile(TempPath("Brushes.Dat.changed")), other);
+    EXPECT_EQ(ReadProfile(TempPath("Brushes.Dat")).ReadInt("General", "BrushCount", -1), brushes.Count() - 1);
+    EXPECT_EQ(user.messages.size(), 1);
 }
 
 TEST_F(EditorsTest, LoadingPaintsLeavesTheDefaultCurrentAlsoFromTheTexturePaintTool) {

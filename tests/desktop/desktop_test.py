@@ -7,7 +7,7 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageFilter
 
-from desktop import ROOT, DesktopTest
+from desktop import PATIENCE, ROOT, DesktopTest
 
 BACKDROP = (144, 144, 144)
 
@@ -103,6 +103,49 @@ class FirstStart(DesktopTest):
         preferences = (self.home / "velmaris/velmaris.INI").read_text().splitlines()
         self.assertIn("StartUp=1", preferences)
         self.assertIn("StillRenderLevel=4", preferences)
+
+
+class TwoWindows(DesktopTest):
+    def start_with_new_brush(self, name):
+        """A window on the vase, with a brush of that name that its library file does not have yet."""
+        self.start("-Automation", ROOT / "samples/vase.3ds")
+        self.wait_for_window("Bitmap Texture")
+        self.keys("Return")
+        self.wait_for_window("vase.3ds - Velmaris")
+        self.keys("ctrl+shift+b")
+        self.wait_for_window("Brush Settings")
+        self.xdotool("type", name)
+        self.keys("Return")
+        self.wait_for_window("Velmaris")  # whether the default brush is to stay as it was
+        self.keys("Return")
+        return self.program
+
+    def close(self, program):
+        self.program = program
+        window = self.xdotool("search", "--pid", program.pid, "--name", "^vase.3ds - Velmaris$")
+        self.xdotool("windowactivate", "--sync", window)
+        self.keys("alt+F4")
+
+    def brush_names(self, name):
+        lines = (self.home / "velmaris" / name).read_text().splitlines()
+        return [line.removeprefix("Name=") for line in lines if line.startswith("Name=From")]
+
+    def test_the_window_that_closes_last_keeps_the_library_of_the_other(self):
+        first = self.start_with_new_brush("FromA")
+        second = self.start_with_new_brush("FromB")
+        self.close(first)
+        self.assertEqual(first.wait(PATIENCE), 0)
+        self.close(second)
+        # The message outlives the window, and the program waits for it.
+        self.wait_for_window("Velmaris")
+        self.keys("Return")
+        self.assertEqual(second.wait(PATIENCE), 0)
+
+        self.assertEqual(self.brush_names("Brushes.Dat"), ["FromB"])
+        self.assertEqual(self.brush_names("Brushes.Dat.changed"), ["FromA"])
+        # Neither window changed the paints.
+        self.assertEqual(sorted(path.name for path in (self.home / "velmaris").glob("*.Dat*")),
+                         ["Brushes.Dat", "Brushes.Dat.changed", "Paints.Dat"])
 
 
 class Installed(DesktopTest):

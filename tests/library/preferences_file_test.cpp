@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "library/library_editing.h"
+#include "library/library_files.h"
 #include "library/paint_state.h"
 #include "platform/files.h"
 #include "scene/preferences.h"
@@ -12,12 +14,34 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+template <class Record>
+QStringList NamesIn(const QString& path) {
+    LibraryTable<Record> table;
+    EXPECT_TRUE(ReadLibrary(table, path)) << path.toStdString();
+    QStringList names;
+    for (int index = 1; index < table.Count(); ++index) names << table[index].Name;
+    return names;
+}
+
+QString ChangedMessage(const QString& name, const QString& kept, const QString& singular, const QString& plural) {
+    return name +
+           " has changed on disk since Velmaris read or last wrote it, perhaps in another window. That version "
+           "has been kept as " +
+           kept + ", from which Merge " + singular + " File can add its " + plural + ".";
+}
 
 class PreferencesFile : public ProgramTest {
 protected:
     PreferencesFile() {
         WriteFile("Brushes.Dat", "[General]\nBrushCount=1\n");
         WriteFile("paints.dat", "[General]\nPaintCount=0\n");
+    }
+
+    // As another window's exit save would.
+    void WriteBrushesElsewhere(const QString& name) const {
+        WriteFile("Brushes.Dat", "[General]\nBrushCount=1\n[Brush_1]\nName=" + name.toUtf8() + "\n");
     }
     ~PreferencesFile() override { QDir(QFileInfo(PreferencesPath()).path()).removeRecursively(); }
 
@@ -111,6 +135,74 @@ TEST_F(PreferencesFile, ALibraryThatCouldNotBeReadIsKeptBeforeTheExitSave) {
     EXPECT_EQ(g_PaintState.paintCount(), 1);
     EXPECT_THAT(user.messages, ElementsAre());
     EXPECT_FALSE(QFileInfo::exists("paints.dat.unread2"));
+}
+
+TEST_F(PreferencesFile, TwoWindowsOnOneDataFolderLoseNeitherOnesNewEntries) {
+    LoadPreferences();
+    const PaintState windowB = g_PaintState;
+    g_PaintState.brushes.entries.push_back({.Name = "FromA"});
+    g_PaintState.paints.entries.push_back({.Name = "FromA"});
+    SavePreferences();
+    EXPECT_THAT(user.messages, IsEmpty());
+
+    g_PaintState = windowB;
+    g_PaintState.brushes.entries.push_back({.Name = "FromB"});
+    SavePreferences();
+    EXPECT_THAT(NamesIn<BrushRecord>("Brushes.Dat"), ElementsAre("Brush_1", "FromB"));
+    EXPECT_THAT(NamesIn<BrushRecord>("Brushes.Dat.changed"), ElementsAre("Brush_1", "FromA"));
+    EXPECT_THAT(NamesIn<PaintRecord>("paints.dat"), IsEmpty());
+    EXPECT_THAT(NamesIn<PaintRecord>("paints.dat.changed"), ElementsAre("FromA"));
+    EXPECT_THAT(user.messages,
+                ElementsAre(ChangedMessage("Brushes.Dat", TempPath("Brushes.Dat.changed"), "Brush", "brushes"),
+                            ChangedMessage("paints.dat", TempPath("paints.dat.changed"), "Paint", "paints")));
+
+    // Two more windows: the first, which changes nothing, leaves the files to the second.
+    user.messages.clear();
+    LoadPreferences();
+    const PaintState windowD = g_PaintState;
+    SavePreferences();
+    g_PaintState = windowD;
+    g_PaintState.brushes.entries.push_back({.Name = "FromD"});
+    SavePreferences();
+    EXPECT_THAT(NamesIn<BrushRecord>("Brushes.Dat"), ElementsAre("Brush_1", "FromB", "FromD"));
+    EXPECT_THAT(user.messages, IsEmpty());
+
+    EXPECT_FALSE(QFileInfo::exists("Brushes.Dat.changed2"));
+}
+
+TEST_F(PreferencesFile, WhatThisRunLoadsOrSavesItselfIsNoChangeOnDisk) {
+    LoadPreferences();
+    const QString path = TempPath("Brushes.Dat");
+    WriteBrushesElsewhere("FromA");
+    LoadLibraryFile(g_PaintState.brushes, path);
+    g_PaintState.brushes.entries.push_back({.Name = "FromB"});
+    ASSERT_TRUE(SaveLibraryFile(g_PaintState.brushes, path));
+    ASSERT_TRUE(QFile::remove("paints.dat"));
+    SavePreferences();
+    EXPECT_THAT(NamesIn<BrushRecord>(path), ElementsAre("FromA", "FromB"));
+    EXPECT_THAT(NamesIn<PaintRecord>("paints.dat"), IsEmpty());
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_THAT(QDir().entryList(QDir::Files), ElementsAre("Brushes.Dat", "paints.dat"));
+
+    // Save Brush File keeps a changed file as the exit save does, which then has nothing more to keep.
+    WriteBrushesElsewhere("FromC");
+    ASSERT_TRUE(SaveLibraryFile(g_PaintState.brushes, path));
+    SavePreferences();
+    EXPECT_THAT(NamesIn<BrushRecord>("Brushes.Dat.changed"), ElementsAre("FromC"));
+    EXPECT_THAT(user.messages, ElementsAre(ChangedMessage("Brushes.Dat", path + ".changed", "Brush", "brushes")));
+}
+
+TEST_F(PreferencesFile, ALibraryThatAnotherWindowMadeWhileNoneWasThereIsKept) {
+    ASSERT_TRUE(QFile::remove("Brushes.Dat"));
+    WriteFile("Brushes.Dat.changed", "kept the time before");
+    LoadPreferences();
+    user.messages.clear();
+    WriteBrushesElsewhere("FromA");
+    SavePreferences();
+    EXPECT_EQ(ReadWholeFile("Brushes.Dat.changed"), "kept the time before");
+    EXPECT_THAT(NamesIn<BrushRecord>("Brushes.Dat.changed2"), ElementsAre("FromA"));
+    EXPECT_THAT(user.messages,
+                ElementsAre(ChangedMessage("Brushes.Dat", TempPath("Brushes.Dat.changed2"), "Brush", "brushes")));
 }
 
 TEST_F(PreferencesFile, ALibraryEmptiedByTheUserStaysEmpty) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/file_stamp.h"
 #include "support/program_test.h"
 
 namespace {
@@ -56,6 +57,17 @@ TEST(Profile, ChecksTheLengthAndSumOfAStruct) {
     EXPECT_EQ(bytes, (Bytes{1, 2}));
     EXPECT_TRUE(profile.ReadStruct("S", "K", bytes));
     EXPECT_EQ(bytes, (Bytes{0xFE, 0x0C}));
+}
+
+using ProfileFile = ProgramTest;
+
+TEST_F(ProfileFile, AnUpdateThatChangesNothingLeavesTheFileAsItWas) {
+    const QString path = WriteFile("a.ini", "[A]\nKey=1\n");
+    const std::optional<FileStamp> stamp = StampOf(path);
+    ASSERT_TRUE(UpdateProfile(path, [](Profile& file) { file.WriteInt("a", "KEY", 1); }));
+    EXPECT_EQ(StampOf(path), stamp);
+    ASSERT_TRUE(UpdateProfile(path, [](Profile& file) { file.WriteInt("A", "Key", 2); }));
+    EXPECT_EQ(ReadProfile(path).ReadInt("A", "Key", 0), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "formats/project/project_file.h"
 #include "library/paint_state.h"
 #include "library/preferences_file.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "saves/faulty_disk.h"
 #include "support/program_test.h"
@@ -141,6 +142,8 @@ TEST_P(InterruptedSaveTest, ThePreferencesAndEachLibraryAreTheOldFileOrTheNewOne
     const QByteArray oldContents = "[Kept]\nKey=Value\n";
     const auto startFromOld = [&] {
         for (const QString& path : paths) WriteFile(QDir().relativeFilePath(path), oldContents);
+        g_PaintState.brushLibraryFile.stamp = StampOf(paths[1]);
+        g_PaintState.paintLibraryFile.stamp = StampOf(paths[2]);
     };
     startFromOld();
     const std::string calls = CallsOf(SavePreferences);

@@ -9,6 +9,7 @@
 #include "library/bitmap_paint.h"
 #include "library/library_editing.h"
 #include "library/library_files.h"
+#include "library/preferences_file.h"
 #include "paint/library_selection.h"
 #include "paint/noise_field.h"
 #include "platform/prompts.h"
@@ -67,7 +68,7 @@ void OnSaveFile() {
     if (!path) return;
     ShowStatus(PleaseWait(QString("Saving %1 file %2").arg(kLibraryWords<Record>.plural, *path)));
     const WaitCursor wait;
-    if (!WriteLibrary(CurrentLibrary<Record>(), *path)) ReportWriteProblem(*path);
+    if (!SaveLibraryFile(CurrentLibrary<Record>(), *path)) ReportWriteProblem(*path);
     ShowStatus("Ready");
 }
 
