@@ -32,6 +32,9 @@ inline constexpr std::int64_t kMemoryReserve = std::int64_t{64} << 20;
 
 // True when `bytes` more would not leave kMemoryReserve.
 bool ExceedsAvailableMemory(std::int64_t bytes);
+// For work done inside TryAllocate: fails as a failed allocation does, with std::bad_alloc, when
+// ExceedsAvailableMemory.
+void RequireAvailableMemory(std::int64_t bytes);
 
 // Stands in for the system's figure in AvailableMemory, for tests; an empty one restores it. Returns the one before.
 using MemoryGauge = std::function<std::int64_t()>;
