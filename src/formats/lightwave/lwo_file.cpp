@@ -135,19 +135,11 @@ private:
             const auto surface = static_cast<std::int16_t>(std::abs(number));
             if (points.size() < 3) file_.hasPointsOrLines = true;
             for (std::size_t k = 2; k < points.size(); ++k) {
-                AddTriangle({{points[0], points[k], points[k - 1]}, surface});
+                // A polygon of n points takes 2n + 4 bytes and makes n - 2 triangles of 8 bytes each.
+                RequireRoomForOneMore(file_.triangles);
+                file_.triangles.push_back({{points[0], points[k], points[k - 1]}, surface});
             }
         }
-    }
-
-    // A polygon of n points takes 2n + 4 bytes of the file and makes n - 2 triangles of 8 bytes each, so the triangles
-    // can take four times the file: their memory is checked whenever they outgrow it.
-    void AddTriangle(const LwoTriangle& triangle) {
-        std::vector<LwoTriangle>& triangles = file_.triangles;
-        if (triangles.size() == triangles.capacity()) {
-            RequireAvailableMemory(2 * std::max<qint64>(std::ssize(triangles), 1) * qint64{sizeof(LwoTriangle)});
-        }
-        triangles.push_back(triangle);
     }
 
     void ReadSurface(ByteReader& in) {
