@@ -40,9 +40,9 @@ std::optional<QString> ChooseImageFile(FileRequest request) {
 }
 
 bool LoadImageFileIntoDib(const QString& path, CDIB& target) {
-    const QImage picture = ImgReadFile(path, GifFiles::Read);
+    const auto [picture, outOfMemory] = ImgReadFile(path, GifFiles::Read);
     if (picture.isNull()) {
-        ReportImageLoadError(path);
+        outOfMemory ? ReportOutOfMemory() : ReportImageLoadError(path);
         return false;
     }
     if (ImgGetDib(ImgResample(picture, target.Bounds().size()), target.bitsPerPixel(), target)) return true;

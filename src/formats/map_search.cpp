@@ -9,8 +9,8 @@
 
 namespace {
 
-// Null, after a message, for a file that is refused or cannot be read.
-QImage ReadMapFile(const QString& path) {
+// Null, after a message, for a file that is refused or cannot be read; left to the caller when memory ran out.
+ImageRead ReadMapFile(const QString& path) {
     const QString extension = ExtensionOf(path);
     if (extension == u"gif") {
         TellUser(
@@ -25,15 +25,16 @@ QImage ReadMapFile(const QString& path) {
             "do that. We apologise for the inconvenience, complaints should be addressed to Compuserve.");
         return {};
     }
-    QImage picture = ImgReadFile(path, GifFiles::Read);
-    if (picture.isNull()) TellUser(path + "  -  file load error.  Possibly corrupt file, or unsupported file type.");
-    return picture;
+    ImageRead read = ImgReadFile(path, GifFiles::Read);
+    if (read.picture.isNull() && !read.outOfMemory)
+        TellUser(path + "  -  file load error.  Possibly corrupt file, or unsupported file type.");
+    return read;
 }
 
 // False only when there is no memory for the image.
 bool LoadMapImage(CDIB& image, const QString& path) {
-    const QImage picture = ReadMapFile(path);
-    return picture.isNull() || ImgGetDib(picture, 24, image);
+    const ImageRead read = ReadMapFile(path);
+    return !read.outOfMemory && (read.picture.isNull() || ImgGetDib(read.picture, 24, image));
 }
 
 std::optional<QString> FindOnMapPaths(const QString& name) {
@@ -74,9 +75,16 @@ bool FindAndLoadMap(MapSlot& slot) {
 }  // namespace
 
 bool LoadMaterialMaps(SceneData& scene, LayerQuestions& questions) {
-    bool allFitted = true;
     for (int material = 1; material <= scene.materialCount; ++material) {
-        for (const MapType type : kMapSlotOrder) allFitted &= FindAndLoadMap(scene.materials[material].Slot(type));
+        for (const MapType type : kMapSlotOrder) {
+            if (FindAndLoadMap(scene.materials[material].Slot(type))) continue;
+            // The load has failed, so the maps that might still fit are not worth reading.
+            for (MaterialRecord& loaded : scene.materials) {
+                for (MapSlot& slot : loaded.mapSlots) slot.mapImage = {};
+            }
+            ReportOutOfMemory();
+            return false;
+        }
     }
-    return ProduceLayers(scene, questions) && allFitted;
+    return ProduceLayers(scene, questions);
 }

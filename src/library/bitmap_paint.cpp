@@ -13,7 +13,11 @@ void LoadBitmapPaintImages() {
     for (const PaintImage image : kPaintImages) {
         if (!paint.Uses(image)) continue;
         const QString path = ResolvePaintImagePath(paint.Path(image));
-        const QImage picture = ImgReadFile(path);
+        const auto [picture, outOfMemory] = ImgReadFile(path);
+        if (outOfMemory) {
+            FreeBitmapPaintImages();
+            return ReportOutOfMemory();
+        }
         paint.UseFlag(image) = !picture.isNull();
         if (picture.isNull()) {
             TellUser(path +

@@ -13,6 +13,7 @@
 #include "platform/magick.h"
 #include "platform/paths.h"
 #include "platform/pcx.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ const char* CoderOf(ImageFileType type) {
     return std::ranges::find(kFormats, type, &Format::type)->coder;
 }
 
+// Per texel of the size that a file declares, what decoding it takes at most besides the file. The imaging library's
+// picture has four channels and an index of 16 bits, and a coder may hold as much as 6 bytes more, as the coefficients
+// of a progressive JPEG file do: 16 bits for each of three channels. Ours then takes up to 3 bytes. The caller's copy
+// in another format, with a conversion on the way, comes once the library's picture is gone, and takes less.
+constexpr qint64 kLibraryDecodeBytesPerTexel = 8 + 2 + 6 + 3;
+// Our own PCX decoder writes our picture straight away; the caller's conversion and copy come on top.
+constexpr qint64 kPcxDecodeBytesPerTexel = 3 + 3 + 3;
+
+bool Exceeds(QSize size, qint64 bytesPerTexel, qint64 more = 0) {
+    return ExceedsAvailableMemory(qint64{size.width()} * size.height() * bytesPerTexel + more);
+}
+
 QImage PictureOfPcx(QByteArrayView contents, const PcxHeader& header) {
     QImage image(header.width, header.height, header.planes == 1 ? QImage::Format_Indexed8 : QImage::Format_BGR888);
     if (image.isNull() || !DecodePcx(contents, header, WritableRowsOf(image))) return {};
@@ -114,18 +127,39 @@ ImageFileType ImgTypeOfExtension(const QString& path) {
     });
 }
 
-QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
+namespace {
+
+ImageRead Decode(QByteArrayView contents, GifFiles gifs) {
     const ImageFileType type = ImgTypeOfContents(contents);
     if (type == ImageFileType::Unknown || (type == ImageFileType::Gif && gifs == GifFiles::Refuse)) return {};
-    if (const std::optional<PcxHeader> header = ReadPcxHeader(contents)) return PictureOfPcx(contents, *header);
+    const ImageRead outOfMemory{.outOfMemory = true};
+    if (const std::optional<PcxHeader> header = ReadPcxHeader(contents)) {
+        if (Exceeds({header->width, header->height}, kPcxDecodeBytesPerTexel)) return outOfMemory;
+        return {PictureOfPcx(contents, *header)};
+    }
+
+    // The library is given a copy of the file, first to read the header and then the picture.
+    if (ExceedsAvailableMemory(contents.size())) return outOfMemory;
+    const QSize size = MagickSize(contents, CoderOf(type));
+    if (!IsValidImageSize(size.width(), size.height())) return {};
+    if (Exceeds(size, kLibraryDecodeBytesPerTexel, contents.size())) return outOfMemory;
     const QImage image = MagickDecode(contents, CoderOf(type));
     // A set bit is white, but the library takes it for black.
-    return type == ImageFileType::Pcx && IsMonochromePcx(contents) ? ImgInvert(image) : image;
+    return {type == ImageFileType::Pcx && IsMonochromePcx(contents) ? ImgInvert(image) : image};
 }
 
-QImage ImgReadFile(const QString& path, GifFiles gifs) {
+}  // namespace
+
+QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
+    return Decode(contents, gifs).picture;
+}
+
+ImageRead ImgReadFile(const QString& path, GifFiles gifs) {
+    // The file, and the imaging library's copy of it.
+    const qint64 size = QFileInfo(path).size();
+    if (size <= kMaxImageFileBytes && ExceedsAvailableMemory(2 * size)) return {.outOfMemory = true};
     const std::optional<QByteArray> contents = ReadWholeFile(path, kMaxImageFileBytes);
-    return contents ? ImgDecode(*contents, gifs) : QImage();
+    return contents ? Decode(*contents, gifs) : ImageRead();
 }
 
 std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type) {

@@ -26,10 +26,20 @@ ImageFileType ImgFileType(const QString& path);
 // Unknown for an extension that names no format that can be written.
 ImageFileType ImgTypeOfExtension(const QString& path);
 
-// The first picture of the file; null when it is damaged, too large or of no known type. Only a file with 8-bit indices
-// keeps its palette. Deeper samples are reduced to 8 bits, CMYK is converted and alpha is dropped.
+// A picture read from a file, or the reason why there is none.
+struct ImageRead {
+    QImage picture;            // null when there is none
+    bool outOfMemory = false;  // for that reason, and not because the file is damaged or of no known type
+};
+
+// The first picture of the file; null when it is damaged, too large or of no known type, or when decoding it would not
+// fit in the memory left. Only a file with 8-bit indices keeps its palette. Deeper samples are reduced to 8 bits, CMYK
+// is converted and alpha is dropped.
 QImage ImgDecode(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
-QImage ImgReadFile(const QString& path, GifFiles gifs = GifFiles::Refuse);
+// The memory that decoding takes is checked before each step: for the file, for the imaging library's copy of it, and
+// for the pictures at the size that the header declares. The caller may then make one copy of the picture in another
+// format, such as a CDIB, and a conversion on the way.
+ImageRead ImgReadFile(const QString& path, GifFiles gifs = GifFiles::Refuse);
 
 std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type);
 // Without a type, the path's extension chooses it. A failure leaves an existing file as it was.

@@ -136,15 +136,30 @@ QImage Changed(const QImage& picture, Change change) {
     });
 }
 
+// An image that reads the first picture of a file of the coder's format.
+Magick::Image ReaderFor(const char* coder) {
+    Magick::Image image;
+    image.magick(coder);
+    image.subRange(1);
+    // Many writers get this field of the header wrong.
+    image.defineValue("bmp", "ignore-filesize", "true");
+    return image;
+}
+
 }  // namespace
+
+QSize MagickSize(QByteArrayView contents, const char* coder) {
+    return Guarded([&]() -> QSize {
+        Magick::Image image = ReaderFor(coder);
+        image.quiet(true);
+        image.ping(Magick::Blob(contents.data(), contents.size()));
+        return {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+    });
+}
 
 QImage MagickDecode(QByteArrayView contents, const char* coder) {
     return Guarded([&]() -> QImage {
-        Magick::Image image;
-        image.magick(coder);
-        image.subRange(1);
-        // Many writers get this field of the header wrong.
-        image.defineValue("bmp", "ignore-filesize", "true");
+        Magick::Image image = ReaderFor(coder);
         if (!Read(image, contents)) return {};
 
         // A Targa file says which corner comes first; the library only notes it.

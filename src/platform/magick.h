@@ -9,6 +9,8 @@
 
 #include "platform/imaging.h"
 
+// The size of the first picture, as its header gives it, without decoding it; empty when the header cannot be read.
+QSize MagickSize(QByteArrayView contents, const char* coder);
 QImage MagickDecode(QByteArrayView contents, const char* coder);
 
 // These take grey and 24-bit pictures, and keep their format.

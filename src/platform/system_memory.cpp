@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include <QDir>
@@ -149,6 +150,10 @@ std::int64_t AvailableMemory() {
 
 bool ExceedsAvailableMemory(std::int64_t bytes) {
     return bytes > AvailableMemory() - kMemoryReserve;
+}
+
+void RequireAvailableMemory(std::int64_t bytes) {
+    if (ExceedsAvailableMemory(bytes)) throw std::bad_alloc();
 }
 
 MemoryGauge InstallMemoryGauge(MemoryGauge gauge) {

@@ -1,9 +1,11 @@
 // How much memory the machine has, and how much more of it this process can have.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -32,6 +34,17 @@ inline constexpr std::int64_t kMemoryReserve = std::int64_t{64} << 20;
 
 // True when `bytes` more would not leave kMemoryReserve.
 bool ExceedsAvailableMemory(std::int64_t bytes);
+// For work done inside TryAllocate: fails as a failed allocation does, with std::bad_alloc, when
+// ExceedsAvailableMemory.
+void RequireAvailableMemory(std::int64_t bytes);
+
+// For a list that a reader can make larger than its input: before an element is added to a full list, checks what the
+// list takes once it has grown, at `elementBytes` for each element and what it owns, as RequireAvailableMemory does.
+template <class T>
+void RequireRoomForOneMore(const std::vector<T>& list, std::int64_t elementBytes = sizeof(T)) {
+    if (list.size() == list.capacity())
+        RequireAvailableMemory(2 * std::max<std::int64_t>(std::ssize(list), 1) * elementBytes);
+}
 
 // Stands in for the system's figure in AvailableMemory, for tests; an empty one restores it. Returns the one before.
 using MemoryGauge = std::function<std::int64_t()>;

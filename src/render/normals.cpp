@@ -132,6 +132,12 @@ void BuildCornerNormals(SceneData& scene, const std::function<void(Fan)>& smooth
     }
 }
 
+qint64 CornerNormalWorkBytes(std::int32_t faceCount, std::int32_t vertexCount) {
+    // The faces that are not degenerate, their corners grouped by vertex, and where each vertex's group starts.
+    return qint64{faceCount} * (sizeof(int) + 3 * sizeof(FaceCorner)) +
+           (qint64{vertexCount} + 2) * sizeof(std::uint32_t);
+}
+
 void ShareCornerNormal(SceneData& scene, std::span<const FaceCorner> corners) {
     Direction sum;
     for (const FaceCorner at : corners) {

@@ -32,6 +32,8 @@ using Fan = std::span<FaceCorner>;
 // Gives every corner its face normal, or leaves it unset on a degenerate face, and then hands each fan to `smoothFan`,
 // which may reorder it. Takes linear time and shows its progress.
 void BuildCornerNormals(SceneData& scene, const std::function<void(Fan)>& smoothFan);
+// What BuildCornerNormals takes besides the scene, for a while, for an object of so many faces and vertices.
+qint64 CornerNormalWorkBytes(std::int32_t faceCount, std::int32_t vertexCount);
 
 // Gives the corners the normalised sum of their face normals, added up in the order given. A single corner gets its
 // face normal as it is, and so does each of several whose normals cancel.

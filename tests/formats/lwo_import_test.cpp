@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "formats/format_test.h"
+#include "formats/lightwave/lwo_file.h"
+#include "support/memory_left.h"
 
 namespace {
 
@@ -158,6 +160,20 @@ TEST_F(ImportLwoTest, FacesOfOneSurfaceAreSmoothedWithinTheAngle) {
     // In the order 0, 40, 20 the second face gathers the third anew, which the first has smoothed already.
     polygons = polygons.first(10) + polygons.sliced(20, 10) + polygons.sliced(10, 10) + polygons.last(10);
     EXPECT_THAT(turnsAtHinge(Surface(angle(0.5))), ElementsAre(10, 30, 30, 10));
+}
+
+// A polygon of n points makes n - 2 triangles of 8 bytes: here 512 KB from a chunk of 128 KB.
+TEST_F(ImportLwoTest, TheTrianglesOfAFileAreCheckedAgainstTheMemoryLeftAsTheyGrow) {
+    constexpr int kCorners = 65535;
+    QByteArray polygon = Big<uint16_t>(kCorners);
+    for (int corner = 0; corner < kCorners; ++corner) polygon += Big<uint16_t>(corner % 3);
+    const QByteArray file = File(kPoints, polygon + Big<uint16_t>(1));
+    {
+        const MemoryLeft left(kMemoryReserve + (256 << 10));
+        EXPECT_THROW(ReadLwoChunks(file), std::bad_alloc);
+    }
+    const MemoryLeft left(kMemoryReserve + (2 << 20));
+    EXPECT_EQ(ReadLwoChunks(file)->triangles.size(), kCorners - 2);
 }
 
 TEST_F(ImportLwoTest, DamagedFilesAreRefused) {

@@ -1,7 +1,11 @@
 #include "formats/map_search.h"
 
 #include "formats/format_test.h"
+#include "platform/image_files.h"
+#include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "scene/preferences.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -91,6 +95,36 @@ TEST_F(MapSearchTest, GifsAndDamagedFilesAreReportedAndLeftOut) {
                 ElementsAre(Starts("Due to "), Starts("Much as we admire"),
                             "./d.png  -  file load error.  Possibly corrupt file, or unsupported file type."));
     EXPECT_THAT(user.questions, IsEmpty());
+}
+
+// Reading a map of 1024 x 1024 texels takes 19 MB for a moment: 16 bytes a texel in the imaging library and 3 in our
+// picture. Each map that has been read then holds 3 MB until its layers are made.
+TEST_F(MapSearchTest, EachMapIsReadInTheMemoryThatTheMapsBeforeItLeft) {
+    constexpr std::int64_t kTexels = 1024 * 1024;
+    ASSERT_TRUE(ImgWriteFile(MakePicture(TestColour, QImage::Format_BGR888, {1024, 1024}), "one.png"));
+    SetMapPaths({"."});
+    for (MapSlot& slot : Material().mapSlots) slot.mapName = "one.png";
+    std::int64_t mostHeld = 0;
+    const auto leaving = [&mostHeld](std::int64_t room) {
+        return [room, &mostHeld] {
+            std::int64_t held = 0;
+            for (const MapSlot& slot : Material().mapSlots) held += slot.mapImage.Stride() * slot.mapImage.height();
+            mostHeld = std::max(mostHeld, held);
+            return kMemoryReserve + room - held;
+        };
+    };
+
+    const MemoryGauge previous = InstallMemoryGauge(leaving(20 * kTexels));
+    EXPECT_FALSE(LoadMaterialMaps(g_Scene, questions));
+    EXPECT_EQ(mostHeld, 3 * kTexels);
+    EXPECT_TRUE(std::ranges::all_of(Material().mapSlots, [](const MapSlot& slot) { return slot.mapImage.IsEmpty(); }));
+    EXPECT_THAT(user.messages, ElementsAre(kOutOfMemoryText));
+
+    InstallMemoryGauge(leaving(48 * kTexels));
+    EXPECT_TRUE(LoadMaterialMaps(g_Scene, questions));
+    EXPECT_EQ(mostHeld, 5 * 3 * kTexels);
+    EXPECT_THAT(Material().currentLayer.values, ElementsAre(1, 1, 1, 1, 1));
+    InstallMemoryGauge(previous);
 }
 
 }  // namespace

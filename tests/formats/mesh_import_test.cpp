@@ -3,6 +3,8 @@
 #include "formats/format_test.h"
 #include "formats/map_search.h"
 #include "platform/paths.h"
+#include "platform/prompts.h"
+#include "support/memory_left.h"
 #include "support/project_files.h"
 
 namespace {
@@ -45,6 +47,22 @@ TEST_F(MeshImportTest, AFailureLeavesNoScene) {
         EXPECT_EQ(g_Scene.objectCount, kNoScene);
     }
     EXPECT_THAT(user.messages, ElementsAre("Error: Unable to open file " + kTestModels + "no.3ds"));
+}
+
+// The arrays of a face take more than 64 bytes: its corners, their normals and texture positions, and its own normal.
+TEST_F(MeshImportTest, AModelThatDoesNotFitInTheMemoryLeftIsRefusedBeforeItsArraysAreMade) {
+    const std::pair<const char*, int> cases[] = {{"3DS/fels.3ds", 768},
+                                                 {"LWO/LWOB/sphere_with_mat_gloss_10pc.lwo", 528}};
+    for (const auto& [name, faces] : cases) {
+        {
+            const MemoryLeft left(kMemoryReserve + std::int64_t{faces} * 64);
+            EXPECT_FALSE(ImportMeshFile(kTestModels + name, ExtensionOf(name), g_Scene)) << name;
+            EXPECT_EQ(g_Scene.objectCount, kNoScene);
+        }
+        const MemoryLeft left(kMemoryReserve + (1 << 20));
+        EXPECT_TRUE(ImportMeshFile(kTestModels + name, ExtensionOf(name), g_Scene)) << name;
+    }
+    EXPECT_THAT(user.messages, ElementsAre(kOutOfMemoryText, kOutOfMemoryText));
 }
 
 TEST_F(MeshImportTest, TheSamplesAreMappedAndNeedNoMapFiles) {

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "formats/format_test.h"
+#include "formats/studio/studio_file.h"
+#include "platform/system_memory.h"
+#include "support/memory_left.h"
 
 namespace {
 
@@ -135,6 +138,18 @@ TEST_F(Import3dsTest, DamagedFilesAreRefused) {
     };
     for (const auto& [fault, bytes] : cases) EXPECT_FALSE(Import3ds(bytes, g_Scene)) << fault;
     EXPECT_THAT(user.messages, testing::IsEmpty());
+}
+
+// A group of one face takes 12 bytes of the file, and more than 100 in memory.
+TEST_F(Import3dsTest, MaterialGroupsAreCheckedAgainstTheMemoryLeftAsTheyGrow) {
+    constexpr int kGroups = 1 << 16;
+    const QByteArray file = File(Mesh{.inFaces = Group("M", 0).repeated(kGroups)}.Bytes() + Material("M"));
+    {
+        const MemoryLeft left(kMemoryReserve + (2 << 20));
+        EXPECT_THROW(Read3dsChunks(file), std::bad_alloc);
+    }
+    const MemoryLeft left(kMemoryReserve + (64 << 20));
+    EXPECT_EQ(Read3dsChunks(file)->meshes.front().groups.size(), kGroups);
 }
 
 }  // namespace

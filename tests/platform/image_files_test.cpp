@@ -4,6 +4,9 @@
 
 #include "platform/files.h"
 #include "platform/imaging.h"
+#include "platform/prompts.h"
+#include "platform/system_memory.h"
+#include "support/memory_left.h"
 #include "support/program_test.h"
 #include "support/test_pictures.h"
 
@@ -32,7 +35,7 @@ TEST_F(ImageFiles, ReadsWhatAnotherLibraryWrote) {
     };
     for (const auto& [pattern, expected] : families) {
         for (const QString& name : OtherFiles(pattern)) {
-            EXPECT_LE(LargestDifference(ImgReadFile(name), expected), ToleranceOf(name)) << qPrintable(name);
+            EXPECT_LE(LargestDifference(ImgReadFile(name).picture, expected), ToleranceOf(name)) << qPrintable(name);
         }
     }
 }
@@ -40,10 +43,10 @@ TEST_F(ImageFiles, ReadsWhatAnotherLibraryWrote) {
 TEST_F(ImageFiles, KeepsOnlyIndicesOf8Bits) {
     const QImage indices = MakePicture([](int x, int y) { return Grey(x + 13 * y); });
     for (const QString& name : OtherFiles("indexed*")) {
-        EXPECT_EQ(LargestDifference(ImgIgnorePalette(ImgReadFile(name)), indices), 0) << qPrintable(name);
+        EXPECT_EQ(LargestDifference(ImgIgnorePalette(ImgReadFile(name).picture), indices), 0) << qPrintable(name);
     }
     for (const QString& name : OtherFiles("checks*")) {
-        EXPECT_EQ(ImgIgnorePalette(ImgReadFile(name)).pixel(1, 0), Grey(255)) << qPrintable(name);
+        EXPECT_EQ(ImgIgnorePalette(ImgReadFile(name).picture).pixel(1, 0), Grey(255)) << qPrintable(name);
     }
 }
 
@@ -63,12 +66,13 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
             SCOPED_TRACE(qPrintable(names[i] + " " + mode));
             EXPECT_EQ(stored.value(i), formats[i] + " " + mode);
             EXPECT_LE(LargestDifference(QImage(names[i] + ".ppm"), picture), ToleranceOf(names[i]));
-            EXPECT_LE(LargestDifference(ImgIgnorePalette(ImgReadFile(names[i])), picture), ToleranceOf(names[i]));
+            EXPECT_LE(LargestDifference(ImgIgnorePalette(ImgReadFile(names[i]).picture), picture),
+                      ToleranceOf(names[i]));
         }
         // The other library has no reader for PICT.
         ASSERT_TRUE(ImgWriteFile(picture, "a.pic"));
         EXPECT_EQ(ImgFileType("a.pic"), ImageFileType::Pict);
-        EXPECT_EQ(LargestDifference(ImgReadFile("a.pic"), picture), 0);
+        EXPECT_EQ(LargestDifference(ImgReadFile("a.pic").picture, picture), 0);
     }
 }
 
@@ -76,11 +80,11 @@ TEST_F(ImageFiles, ReadsGifOnlyOnRequestAndOtherFormatsNever) {
     WriteFile("drawing.png", "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>");
     RunOtherImaging({"write", "."});
     for (const char* name : {"other.gif", "other.ppm", "other-too-wide.png", "drawing.png", "missing.png", "."}) {
-        EXPECT_TRUE(ImgReadFile(name).isNull()) << name;
+        EXPECT_TRUE(ImgReadFile(name).picture.isNull()) << name;
     }
     ASSERT_TRUE(QFile::rename("other.gif", "wood.mat"));
     EXPECT_EQ(ImgFileType("wood.mat"), ImageFileType::Gif);
-    EXPECT_EQ(LargestDifference(ImgReadFile("wood.mat", GifFiles::Read), MakePicture(TestColour)), 0);
+    EXPECT_EQ(LargestDifference(ImgReadFile("wood.mat", GifFiles::Read).picture, MakePicture(TestColour)), 0);
 }
 
 TEST_F(ImageFiles, RefusesFilesCutShort) {
@@ -101,6 +105,33 @@ TEST_F(ImageFiles, FailedWriteLeavesTheOldFile) {
     }
     EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour), "no-folder/new.png"));
     EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour).copy(0, 0, 2, 2), "narrow.pic"));
+}
+
+// Decoding a picture takes at least the imaging library's picture, of 8 bytes a texel, and ours of 3; our own PCX
+// decoder takes ours alone. The library also gets a copy of the file.
+TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
+    constexpr qint64 kTexels = 1024 * 1024;
+    const QImage picture = MakePicture(TestColour, QImage::Format_BGR888, {1024, 1024});
+    ASSERT_TRUE(ImgWriteFile(picture, "map.png"));
+    ASSERT_TRUE(ImgWriteFile(picture, "map.pcx"));
+    QByteArray padded = *ReadWholeFile("map.png");
+    padded.resize(8 << 20);
+    WriteFile("padded.png", padded);
+    const struct {
+        const char* name;
+        qint64 left;
+        bool fits;
+    } cases[] = {
+        {"map.png", 11 * kTexels, false}, {"map.png", 32 * kTexels, true}, {"map.pcx", 3 * kTexels, false},
+        {"map.pcx", 32 * kTexels, true},  {"padded.png", 12 << 20, false}, {"padded.png", 64 << 20, true},
+    };
+    for (const auto& [name, left, fits] : cases) {
+        const MemoryLeft memory(kMemoryReserve + left);
+        const ImageRead read = ImgReadFile(name);
+        EXPECT_EQ(read.picture.isNull(), !fits) << name << " in " << left;
+        EXPECT_EQ(read.outOfMemory, !fits) << name << " in " << left;
+    }
+    EXPECT_THAT(user.messages, testing::IsEmpty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(DibFiles, LayersLieBottomRowFirstAndFilesStandUpright) {
         ASSERT_TRUE(SaveDibAsImage(layer, "by-name.png") && SaveDibAsImage(layer, "by-type.png", ImageFileType::Pcx));
         EXPECT_EQ(LargestDifference(QImage("by-name.png"), MakePicture(TestColour)), 0);
         EXPECT_EQ(ImgFileType("by-type.png"), ImageFileType::Pcx);
-        EXPECT_EQ(ImgReadFile("by-type.png"), MakePicture(TestColour));
+        EXPECT_EQ(ImgReadFile("by-type.png").picture, MakePicture(TestColour));
     }
 }
 

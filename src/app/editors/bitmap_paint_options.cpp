@@ -84,8 +84,12 @@ void CBitmapPaintOptions::LoadPreview() {
     for (const ImageRow& row : rows_) {
         const QString path = FileNamedIn(*row.path);
         if (!row.use->isChecked() || path.isEmpty()) continue;
-        const QImage picture = ImgReadFile(path);
+        const auto [picture, outOfMemory] = ImgReadFile(path);
         if (!picture.isNull()) return preview_->SetImage(picture);
+        if (outOfMemory) {
+            ReportOutOfMemory();
+            break;
+        }
         ReportImageLoadError(path);
     }
     preview_->SetImage({});

@@ -7,6 +7,7 @@
 
 #include "formats/mesh_check.h"
 #include "platform/bytes.h"
+#include "platform/system_memory.h"
 #include "platform/text.h"
 #include "scene/scene.h"
 
@@ -134,6 +135,8 @@ private:
             const auto surface = static_cast<std::int16_t>(std::abs(number));
             if (points.size() < 3) file_.hasPointsOrLines = true;
             for (std::size_t k = 2; k < points.size(); ++k) {
+                // A polygon of n points takes 2n + 4 bytes and makes n - 2 triangles of 8 bytes each.
+                RequireRoomForOneMore(file_.triangles);
                 file_.triangles.push_back({{points[0], points[k], points[k - 1]}, surface});
             }
         }

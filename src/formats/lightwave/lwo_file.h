@@ -45,5 +45,6 @@ struct LwoFile {
     bool hasPointsOrLines = false;  // polygons with fewer than three vertices, which make no triangle
 };
 
-// Nothing when the bytes are not such a file, or a chunk does not hold what it claims. Indices are not checked.
+// Nothing when the bytes are not such a file, or a chunk does not hold what it claims. Indices are not checked. Throws
+// std::bad_alloc when the triangles would not fit in memory.
 std::optional<LwoFile> ReadLwoChunks(QByteArrayView bytes);

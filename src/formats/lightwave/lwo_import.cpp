@@ -9,6 +9,8 @@
 #include "formats/mesh_bounds.h"
 #include "formats/mesh_check.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
+#include "render/normals.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ bool BuildScene(const LwoFile& file, SceneData& scene) {
     scene.vertexCount = static_cast<std::int32_t>(file.points.size());
     scene.faceCount = static_cast<std::int32_t>(file.triangles.size());
     scene.materialCount = static_cast<std::int32_t>(file.surfaces.size());
+    // The system promises memory that it may not have, and ends the process when it is used.
+    RequireAvailableMemory(SceneArrayBytes(scene) + CornerNormalWorkBytes(scene.faceCount, scene.vertexCount));
     AllocateSceneArrays(scene, false);
 
     scene.objects[0] = {.vertexCount = scene.vertexCount, .faceCount = scene.faceCount};

@@ -4,6 +4,7 @@
 
 #include "platform/bytes.h"
 #include "platform/paths.h"
+#include "platform/system_memory.h"
 #include "platform/text.h"
 #include "scene/scene.h"
 
@@ -50,6 +51,9 @@ enum class Chunk : std::uint16_t {
 
 constexpr qint64 kChunkHeaderSize = 6;  // the id, and a length that counts the header too
 constexpr int kMaxStudioMapNameBytes = 13;
+// A material group's record, the most that its name takes (17 characters of 16 bits and a header), and the least
+// block of its faces.
+constexpr qint64 kGroupBytes = sizeof(StudioMaterialGroup) + 64 + 32;
 
 // Calls `read(id, contents)` for each chunk left in `parent`. A failure inside a chunk fails its parent too.
 template <class Read>
@@ -144,6 +148,8 @@ void ReadFaces(ByteReader& in, StudioMesh& mesh) {
     mesh.smoothing.clear();
     ForEachChunk(in, [&](Chunk id, ByteReader& value) {
         if (id == Chunk::MaterialGroup) {
+            // A group takes as few as 9 bytes of the file, and its record and name many more.
+            RequireRoomForOneMore(mesh.groups, kGroupBytes);
             StudioMaterialGroup& group = mesh.groups.emplace_back();
             group.material = TruncateText(value.ReadTerminated(), kMaxMaterialNameBytes);
             ReadList(value, group.faces);

@@ -36,5 +36,6 @@ struct StudioFile {
     std::vector<MaterialRecord> materials;
 };
 
-// Nothing when the bytes are not such a file, or a chunk does not hold what it claims. Indices are not checked.
+// Nothing when the bytes are not such a file, or a chunk does not hold what it claims. Indices are not checked. Throws
+// std::bad_alloc when its material groups would not fit in memory.
 std::optional<StudioFile> Read3dsChunks(QByteArrayView bytes);

@@ -10,6 +10,7 @@
 #include "formats/mesh_check.h"
 #include "formats/studio/studio_file.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "scene/texture_position.h"
 
 namespace {
@@ -54,6 +55,8 @@ bool AllocateFor(const StudioFile& file, SceneData& scene) {
     scene.vertexCount = static_cast<std::int32_t>(vertices);
     scene.faceCount = static_cast<std::int32_t>(faces);
     scene.materialCount = static_cast<std::int32_t>(file.materials.size());
+    // The system promises memory that it may not have, and ends the process when it is used.
+    RequireAvailableMemory(SceneArrayBytes(scene));
     AllocateSceneArrays(scene, false);
     scene.objects = std::move(objects);
     return true;
