@@ -12,6 +12,7 @@
 #include "platform/memory.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "platform/text.h"
 #include "render/normals.h"
 #include "scene/preferences.h"
@@ -104,7 +105,8 @@ bool CopyHostMapToSlot(const Block& block, ByteReader record, MapSlot& slot) {
     const int rowSize = width * (bitsPerPixel / 8);
     if (!pixels.Holds(height, rowSize)) return false;
 
-    if (!slot.mapImage.Create(width, height, bitsPerPixel)) {
+    if (ExceedsAvailableMemory(CDIB::ByteCountFor({width, height}, bitsPerPixel)) ||
+        !slot.mapImage.Create(width, height, bitsPerPixel)) {
         ReportOutOfMemory();
         return true;
     }
@@ -192,7 +194,7 @@ void WriteMaterials(ByteWriter& out, const SceneData& scene, std::uint32_t baseA
 
 }  // namespace
 
-std::optional<HostScene> ReadHostScene(QByteArrayView bytes, std::uint32_t baseAddress, HostKind kind) {
+std::variant<HostScene, HostSceneFault> ReadHostScene(QByteArrayView bytes, std::uint32_t baseAddress, HostKind kind) {
     const Block block{bytes, baseAddress};
     HostScene hostScene{kind};
     SceneData& scene = hostScene.data;
@@ -201,14 +203,15 @@ std::optional<HostScene> ReadHostScene(QByteArrayView bytes, std::uint32_t baseA
     for (std::int32_t* count : {&scene.objectCount, &scene.vertexCount, &scene.faceCount, &scene.materialCount}) {
         *count = header.Read<std::int32_t>();
     }
-    if (!CountsFit(scene, bytes.size())) return std::nullopt;
+    if (!CountsFit(scene, bytes.size())) return HostSceneFault::Damaged;
+    if (ExceedsAvailableMemory(SceneArrayBytes(scene))) return HostSceneFault::OutOfMemory;
     AllocateSceneArrays(scene, false);
 
     ByteReader objects = block.Follow(header);
     ByteReader materials = block.Follow(header);
-    if (!objects.Holds(scene.objectCount, kObjectRecordSize)) return std::nullopt;
+    if (!objects.Holds(scene.objectCount, kObjectRecordSize)) return HostSceneFault::Damaged;
     for (ObjectRecord& object : scene.objects) object = ReadObjectRecord(objects);
-    if (!ReadMeshArrays(block, header, hostScene) || !IsSoundMesh(scene)) return std::nullopt;
+    if (!ReadMeshArrays(block, header, hostScene) || !IsSoundMesh(scene)) return HostSceneFault::Damaged;
     ClearUnsoundNormals(scene);
 
     // A host's v runs down the picture.
@@ -218,7 +221,9 @@ std::optional<HostScene> ReadHostScene(QByteArrayView bytes, std::uint32_t baseA
     }
 
     for (int index = 1; index <= scene.materialCount; ++index) {
-        if (!ReadMaterial(block, materials.ReadBlock(kMaterialSize), scene.materials[index])) return std::nullopt;
+        if (!ReadMaterial(block, materials.ReadBlock(kMaterialSize), scene.materials[index])) {
+            return HostSceneFault::Damaged;
+        }
     }
     return hostScene;
 }
@@ -233,7 +238,9 @@ bool BuildSceneFromHost(SceneRecord& scene, HostScene&& hostScene, LayerQuestion
 std::optional<QByteArray> WriteHostMaterials(const SceneData& scene, std::uint32_t baseAddress) {
     const qint64 size = HostBlockSize(scene);
     ByteWriter out;
-    if (baseAddress + size > std::numeric_limits<std::uint32_t>::max() || !TryAllocate([&] { out.Reserve(size); })) {
+    // The block is written once here and once more into the shared memory.
+    if (baseAddress + size > std::numeric_limits<std::uint32_t>::max() || ExceedsAvailableMemory(2 * size) ||
+        !TryAllocate([&] { out.Reserve(size); })) {
         return std::nullopt;
     }
     const FloaterSetAside floater;

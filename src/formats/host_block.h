@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 #include <QByteArray>
 
@@ -18,8 +19,12 @@ struct HostScene {
     SceneData data;  // with the maps in their slots
 };
 
-// Changes nothing else. Yields nothing for a block with any count, pointer, index, size or depth that does not hold.
-std::optional<HostScene> ReadHostScene(QByteArrayView block, std::uint32_t baseAddress, HostKind kind);
+enum class HostSceneFault { Damaged, OutOfMemory };
+
+// Changes nothing else. Damaged for a block with any count, pointer, index, size or depth that does not hold; out of
+// memory when the scene's arrays would not fit in the memory left. A map for which there is no memory is reported and
+// left out.
+std::variant<HostScene, HostSceneFault> ReadHostScene(QByteArrayView block, std::uint32_t baseAddress, HostKind kind);
 
 // Makes it the scene: centred, with normals and layers. False when layer production was cancelled or failed.
 [[nodiscard]] bool BuildSceneFromHost(SceneRecord& scene, HostScene&& hostScene, LayerQuestions& questions);

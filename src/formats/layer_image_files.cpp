@@ -11,6 +11,7 @@
 #include "platform/imaging.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "render/mesh_outline.h"
 #include "scene/dib_files.h"
 
@@ -29,6 +30,10 @@ constexpr char kImageFileFilter[] =
 constexpr int kBlack = 0;
 constexpr int kWhite = 255;
 
+// While the imaging library stretches a picture to the layer, the picture and the result are each held as well in an
+// image of the library's of 8 bytes a texel, and the result at up to 3.
+constexpr qint64 kStretchBytesPerTexel = 3 + 8;
+
 std::optional<QString> ChooseImageFile(FileRequest request) {
     request.filter = kImageFileFilter;
     request.defaultExtension = "tga";
@@ -45,7 +50,11 @@ bool LoadImageFileIntoDib(const QString& path, CDIB& target) {
         outOfMemory ? ReportOutOfMemory() : ReportImageLoadError(path);
         return false;
     }
-    if (ImgGetDib(ImgResample(picture, target.Bounds().size()), target.bitsPerPixel(), target)) return true;
+    const qint64 texels = qint64{picture.width()} * picture.height() + qint64{target.width()} * target.height();
+    if (!ExceedsAvailableMemory(texels * kStretchBytesPerTexel) &&
+        ImgGetDib(ImgResample(picture, target.Bounds().size()), target.bitsPerPixel(), target)) {
+        return true;
+    }
     ReportOutOfMemory();
     return false;
 }

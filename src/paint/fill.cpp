@@ -9,6 +9,7 @@
 #include "paint/stamp_mask.h"
 #include "platform/memory.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "scene/scene.h"
 
 namespace {
@@ -154,8 +155,10 @@ void FillTool(FillMode mode, PaintColour boundary, TexturePosition position, int
     const MaterialRecord& record = g_Scene.materials[material];
     g_PaintState.fillTolerance = std::max(g_PaintState.fillTolerance, 1);
 
+    // The mask, and a mark of a bit for each texel that the region fill has visited.
+    const qint64 maskBytes = CDIB::ByteCountFor(record.LayerBounds().size(), 8);
     CDIB mask;
-    if (mask.Create8Grey(record.layerWidth, record.layerHeight) &&
+    if (!ExceedsAvailableMemory(maskBytes + maskBytes / 8) && mask.Create8Grey(record.layerWidth, record.layerHeight) &&
         TryAllocate([&] { MarkRegion(mode, boundary, TexelAt(position, record), record, mask); })) {
         StampMask(mask, material);
     } else {

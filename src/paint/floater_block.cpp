@@ -4,6 +4,7 @@
 
 #include "platform/bytes.h"
 #include "platform/memory.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ int BytesPerRowOfAllPlanes(int width) {
 }  // namespace
 
 QByteArray WriteFloaterBlock(const FloaterPlanes& planes) {
+    const QSize size = planes.Size();
+    if (ExceedsAvailableMemory(2 * sizeof(std::int32_t) +
+                               qint64{size.height()} * BytesPerRowOfAllPlanes(size.width()))) {
+        return {};
+    }
     ByteWriter writer;
     const bool written = TryAllocate([&] {
         writer.Write<std::int32_t>(planes.Size().width());

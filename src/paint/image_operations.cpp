@@ -3,9 +3,23 @@
 #include <utility>
 
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "scene/dib_files.h"
 
 namespace {
+
+// The imaging library may work on a picture in an image of its own, of four channels of 16 bits.
+constexpr qint64 kWorkingBytesPerTexel = 8;
+
+// While a plane is changed it is held as a picture and as the changed picture besides, and ImgGetDib checks its own
+// copy. `besides` is held as well.
+bool Fits(const CDIB& plane, qint64 besides = 0) {
+    const qint64 texels = qint64{plane.width()} * plane.height();
+    if (!ExceedsAvailableMemory(besides + 2 * static_cast<qint64>(plane.ByteCount()) + texels * kWorkingBytesPerTexel))
+        return true;
+    ReportOutOfMemory();
+    return false;
+}
 
 QImage Turned(const CDIB& plane, Turn turn) {
     const QImage picture = ImgFromBitmap(plane);
@@ -29,6 +43,7 @@ bool Store(const QImage& picture, int bitsPerPixel, CDIB& plane) {
 
 bool TurnLayer(CDIB& image, CDIB& alpha, Turn turn) {
     const WaitCursor wait;
+    if (!Fits(image, static_cast<qint64>(alpha.ByteCount()))) return false;
     // Both planes turn, or neither.
     CDIB turnedAlpha;
     if (!Store(Turned(alpha, turn), alpha.bitsPerPixel(), turnedAlpha)) return false;
@@ -39,10 +54,10 @@ bool TurnLayer(CDIB& image, CDIB& alpha, Turn turn) {
 
 bool InvertLayer(CDIB& image) {
     const WaitCursor wait;
-    return Store(ImgInvert(ImgFromBitmap(image)), image.bitsPerPixel(), image);
+    return Fits(image) && Store(ImgInvert(ImgFromBitmap(image)), image.bitsPerPixel(), image);
 }
 
 bool ReduceLayerColours(CDIB& image, ColourReduction reduction) {
     const WaitCursor wait;
-    return Store(ImgReduceColours(ImgFromBitmap(image), reduction), image.bitsPerPixel(), image);
+    return Fits(image) && Store(ImgReduceColours(ImgFromBitmap(image), reduction), image.bitsPerPixel(), image);
 }

@@ -4,6 +4,7 @@
 
 #include "paint/undo.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "render/compositor.h"
 
 namespace {
@@ -34,7 +35,9 @@ bool AppendNewLayer(MaterialRecord& material, MapType type, const QString& name)
 
     CDIB image;
     CDIB alpha;
-    if (!image.Create(material.layerWidth, material.layerHeight, MapInfo(type).bitsPerPixel) ||
+    const QSize size = material.LayerBounds().size();
+    if (ExceedsAvailableMemory(CDIB::ByteCountFor(size, MapInfo(type).bitsPerPixel) + CDIB::ByteCountFor(size, 8)) ||
+        !image.Create(material.layerWidth, material.layerHeight, MapInfo(type).bitsPerPixel) ||
         !alpha.Create8Grey(material.layerWidth, material.layerHeight)) {
         ReportOutOfMemory();
         return false;

@@ -27,7 +27,8 @@ QRect BoxOf(const QString& text, const QFont& font) {
 bool DrawText(const QString& text, QFont font, FloaterPlanes& planes) {
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QRect box = BoxOf(text, font);
-    if (!planes.Create(box.size())) return false;
+    constexpr int kPictureBytesPerTexel = 4;
+    if (!planes.Create(box.size(), qint64{box.width()} * box.height() * kPictureBytesPerTexel)) return false;
     QImage picture(box.size(), QImage::Format_RGB32);
     if (picture.isNull()) return false;
     picture.fill(Qt::black);

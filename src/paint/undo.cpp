@@ -5,6 +5,7 @@
 
 #include "paint/undo_ring.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "render/refresh.h"
 #include "render/view_listener.h"
 #include "scene/preferences.h"
@@ -20,11 +21,14 @@ constexpr int kMaxRingMegabytes = 4096;
 UndoRing g_UndoRing;
 bool g_NextRecordStartsStep = true;
 
-// False, with undo switched off, when there is no memory for it.
+// False, with undo switched off, when there is no memory for it. The old ring is gone before the new one is measured
+// against what is left beside the scene.
 bool ReplaceRing() {
     ForgetUndoRing();
     if (!g_UseUndo) return true;
-    g_UseUndo = g_UndoBufferSize <= kMaxRingMegabytes && g_UndoRing.Allocate(std::max(g_UndoBufferSize, 1) * kMegabyte);
+    const std::size_t bytes = std::max(g_UndoBufferSize, 1) * kMegabyte;
+    g_UseUndo = g_UndoBufferSize <= kMaxRingMegabytes && !ExceedsAvailableMemory(static_cast<std::int64_t>(bytes)) &&
+                g_UndoRing.Allocate(bytes);
     return g_UseUndo;
 }
 

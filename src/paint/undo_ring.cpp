@@ -44,6 +44,8 @@ std::size_t RecordSize(const UndoRecordHeader& header) {
 bool UndoRing::Allocate(std::size_t bytes) {
     *this = {};
     if (!TryAllocate([&] { buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes); })) return false;
+    PreferLargePages(buffer_.get(), bytes);
+    std::memset(buffer_.get(), 0, bytes);
     size_ = bytes;
     return true;
 }

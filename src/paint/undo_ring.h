@@ -35,7 +35,8 @@ public:
         bool changedTexels = false;  // false when the record is empty or all its layers are gone
     };
 
-    // Empties the ring. The memory is not touched until records need it.
+    // Empties the ring. All of its memory is touched at once: the system counts a block as used only from then on, and
+    // what is checked against the memory left after the ring must find the ring's share gone.
     [[nodiscard]] bool Allocate(std::size_t bytes);
     bool IsAllocated() const { return size_ > 0; }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include "platform/memory.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ std::variant<QByteArray, SharedBlockError> CopySharedBlock(const char* name) {
     const OpenBlock block(name);
     if (!block.IsOurs()) return SharedBlockError::CannotOpen;
 
+    // The other process sets the size, and may have written none of it.
     const qint64 size = block.status.st_size;
+    if (size <= kMaxBlockSize && ExceedsAvailableMemory(size)) return SharedBlockError::OutOfMemory;
     QFile file;
     QByteArray copy;
     if (size > kMaxBlockSize || !file.open(block.descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered) ||

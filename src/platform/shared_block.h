@@ -7,9 +7,9 @@
 
 #include <QByteArray>
 
-enum class SharedBlockError { CannotOpen, InUse, CannotTransfer };
+enum class SharedBlockError { CannotOpen, InUse, CannotTransfer, OutOfMemory };
 
-// A copy of the block, which must belong to this user.
+// A copy of the block, which must belong to this user, and fit in the memory left.
 std::variant<QByteArray, SharedBlockError> CopySharedBlock(const char* name);
 
 // Offers a block to another process while it lives.

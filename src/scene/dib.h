@@ -22,6 +22,9 @@ public:
 
     static constexpr bool IsValidSize(int width, int height) { return IsValidImageSize(width, height); }
     static constexpr int StrideFor(int width, int bitsPerPixel) { return (width * (bitsPerPixel / 8) + 3) & ~3; }
+    static constexpr qint64 ByteCountFor(QSize size, int bitsPerPixel) {
+        return qint64{StrideFor(size.width(), bitsPerPixel)} * size.height();
+    }
 
     CDIB() = default;
     CDIB(CDIB&& other) noexcept { Swap(other); }

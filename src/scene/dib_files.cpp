@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/pcx.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ QImage ImgFromBitmap(const CDIB& dib, RowOrder order) {
 }
 
 bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order) {
+    // The picture is held while it is converted and copied.
+    if (ExceedsAvailableMemory(2 * CDIB::ByteCountFor(image.size(), bitsPerPixel))) return false;
     const QImage converted = bitsPerPixel == 8 ? ImgTo8BitGrey(image) : ImgTo24Bit(image);
     CDIB copy;
     if (!copy.Create(converted.width(), converted.height(), bitsPerPixel)) return false;

@@ -10,6 +10,7 @@
 #include "formats/map_search.h"
 #include "formats/mesh_import.h"
 #include "formats/mesh_layout.h"
+#include "formats/project/layer_files.h"
 #include "formats/project/project_file.h"
 #include "platform/files.h"
 #include "render/compositor.h"
@@ -216,6 +217,29 @@ TEST_F(ProjectTest, AProjectIsReadOnlyIntoTheMemoryThatIsLeft) {
     const MemoryLeft none(kMemoryReserve);
     const auto refusal = DecodeProject(small);
     EXPECT_EQ(std::get_if<QString>(&refusal) ? *std::get_if<QString>(&refusal) : "a project", kOutOfMemoryText);
+}
+
+// The last file to be read is held whole beside all the layers read before it, and the largest may come last.
+TEST_F(ProjectTest, TheLayersAndTheLargestOfTheirFilesMustFitTogether) {
+    MaterialRecord& material = LoadSquareScene(512, 512);
+    FillWithNoise(material.layers[Colour].images[kBaseLayer], 1);
+    const std::optional<QString> path = SaveProject(TempPath("noise"), {});
+    ASSERT_TRUE(path);
+    const qint64 layers = LayerBytes(g_Scene);
+    qint64 largestFile = 0;
+    for (const QFileInfo& file : QDir(TempPath("noise")).entryInfoList({"*.pcx"})) {
+        largestFile = std::max(largestFile, file.size());
+    }
+    ASSERT_GT(largestFile, 512 * 512 * 3);  // noise hardly packs
+    FreeScene(g_Scene);
+    {
+        const MemoryLeft left(kMemoryReserve + layers + largestFile - 1);
+        EXPECT_FALSE(LoadProject(*path));
+        EXPECT_THAT(std::exchange(user.messages, {}), ElementsAre(kOutOfMemoryText));
+    }
+    const MemoryLeft left(kMemoryReserve + layers + largestFile);
+    EXPECT_TRUE(LoadProject(*path));
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(ProjectTest, AFileOfTheNameThatIsNoProjectIsNotReplaced) {

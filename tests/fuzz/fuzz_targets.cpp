@@ -181,8 +181,11 @@ bool FuzzClipboard(QByteArrayView input) {
 
 bool UseHostBlock(QByteArrayView block, HostKind kind) {
     Workbench bench;
-    std::optional<HostScene> scene = ReadHostScene(block, kHostBaseAddress, kind);
-    if (!scene || !BuildSceneFromHost(g_Scene, std::move(*scene), bench)) return false;
+    std::variant<HostScene, HostSceneFault> scene = ReadHostScene(block, kHostBaseAddress, kind);
+    if (!std::holds_alternative<HostScene>(scene) ||
+        !BuildSceneFromHost(g_Scene, std::get<HostScene>(std::move(scene)), bench)) {
+        return false;
+    }
     TryModel();
     return WriteHostMaterials(g_Scene, 0).has_value();
 }

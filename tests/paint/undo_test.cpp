@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
 
 #include "paint/clone_source.h"
 #include "paint/dab_test.h"
 #include "render/compositor.h"
 #include "scene/preferences.h"
+#include "support/memory_left.h"
 
 using testing::ElementsAre;
 
@@ -204,6 +206,46 @@ TEST_F(UndoTest, ASizeThatCannotBeHadSwitchesUndoOff) {
     EXPECT_FALSE(g_UseUndo);
     EXPECT_THAT(user.messages, ElementsAre("Not enough memory for undo buffer.  Try a smaller size.",
                                            "Not enough memory for Undo Buffer, try a smaller size"));
+}
+
+// A file may ask for up to 4096 MB. The system would promise all of it, and end the program once painting filled it.
+TEST_F(UndoTest, ARingIsMadeOnlyWhenItFitsInTheMemoryLeft) {
+    constexpr std::int64_t kMegabyte = 1 << 20;
+    const MemoryLeft left(kMemoryReserve + 8 * kMegabyte);
+    for (const auto& [megabytes, fits] : {std::pair{8, true}, {9, false}, {3000, false}, {1, true}}) {
+        SCOPED_TRACE(megabytes);
+        g_UseUndo = true;
+        g_UndoBufferSize = megabytes;
+        AllocateUndoRing();
+        EXPECT_EQ(g_UseUndo != 0, fits);
+        Stroke();
+        EXPECT_EQ(IsUndoAvailable(), fits);
+    }
+    ChangeUndoPreferences(true, 9);
+    EXPECT_FALSE(g_UseUndo);
+    ChangeUndoPreferences(true, 8);
+    EXPECT_TRUE(g_UseUndo);
+    const char* const kOnLoad = "Not enough memory for undo buffer.  Try a smaller size.";
+    EXPECT_THAT(user.messages, ElementsAre(kOnLoad, kOnLoad, "Not enough memory for Undo Buffer, try a smaller size"));
+}
+
+// In kilobytes.
+std::int64_t ResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:" && status >> word) return std::stoll(word);
+    }
+    return 0;
+}
+
+// Whatever is measured against the memory left after the ring, a layer added or an image loaded, must find the
+// ring's share gone, though no record has filled it yet.
+TEST_F(UndoTest, TheRingsMemoryIsHeldFromTheStart) {
+    ForgetUndoRing();
+    const std::int64_t before = ResidentMemory();
+    g_UndoBufferSize = 32;
+    AllocateUndoRing();
+    EXPECT_GE(ResidentMemory() - before, 32 << 10);
 }
 
 }  // namespace

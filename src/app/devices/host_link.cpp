@@ -37,14 +37,21 @@ void ReportBadScene() {
 }
 
 const char* ReceiveFailureText(SharedBlockError error) {
-    return error == SharedBlockError::CannotOpen ? "Error 2 creating Memory share" : "Error 1 creating Memory share";
+    switch (error) {
+    case SharedBlockError::CannotOpen: return "Error 2 creating Memory share";
+    case SharedBlockError::OutOfMemory: return kOutOfMemoryText;
+    case SharedBlockError::InUse:
+    case SharedBlockError::CannotTransfer: break;
+    }
+    return "Error 1 creating Memory share";
 }
 
 const char* SendFailureText(SharedBlockError error) {
     switch (error) {
     case SharedBlockError::InUse: return "Error 1 creating Memory share.\nVelmaris may need to be restarted";
     case SharedBlockError::CannotTransfer: return "Error 2 creating Memory share.\nTrying again may work.";
-    case SharedBlockError::CannotOpen: break;
+    case SharedBlockError::CannotOpen:
+    case SharedBlockError::OutOfMemory: break;
     }
     return "Error 3 creating Memory share.\nTrying again may work.  Also,  freeing up memory may help.";
 }
@@ -117,8 +124,11 @@ void HostLink::ReceiveHostScene(std::uint32_t baseAddress) {
 
 void HostLink::LoadHostScene(const QByteArray& block, std::uint32_t baseAddress, HostKind kind) {
     // The user's work gives way only to a scene that is sound.
-    std::optional<HostScene> scene = ReadHostScene(block, baseAddress, kind);
-    if (!scene) return ReportBadScene();
+    std::variant<HostScene, HostSceneFault> read = ReadHostScene(block, baseAddress, kind);
+    if (const auto* fault = std::get_if<HostSceneFault>(&read)) {
+        return *fault == HostSceneFault::OutOfMemory ? ReportOutOfMemory() : ReportBadScene();
+    }
+    HostScene& scene = std::get<HostScene>(read);
 
     view_.ShowWizardTip(WizardTip::RecentFiles);
     BringToFront(view_.Frame());
@@ -126,7 +136,7 @@ void HostLink::LoadHostScene(const QByteArray& block, std::uint32_t baseAddress,
     if (!MayDiscardScene(view_)) return;
     ReplaceScene(view_, SceneKind::Model, "Getting 3D Scene  -  Please wait...", [&] {
         LayerQuestionDialogs questions;
-        const bool built = BuildSceneFromHost(g_Scene, std::move(*scene), questions);
+        const bool built = BuildSceneFromHost(g_Scene, std::move(scene), questions);
         if (!built) ReportBadScene();
         return built;
     });

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -68,16 +69,30 @@ std::optional<QByteArray> Encode(const LayerFile& file, const SceneData& scene) 
     return image ? EncodeDib(*image, ImageFileType::Pcx) : std::nullopt;
 }
 
+// The most that a file of the layer's size can take.
+qint64 MaxFileBytes(const LayerFile& file, const SceneData& scene) {
+    const MaterialRecord& material = scene.materials[file.material];
+    return MaxPcxBytes(material.layerWidth, material.layerHeight, file.BitsPerPixel() / 8) + kTiffHeaderRoom;
+}
+
 // False after a message. A file larger than any of the layer's size is not read at all.
 bool Load(const LayerFile& file, const QString& path, SceneData& scene) {
     CDIB& image = file.ImageIn(scene);
     const MaterialRecord& material = scene.materials[file.material];
-    const qint64 maxBytes =
-        MaxPcxBytes(material.layerWidth, material.layerHeight, file.BitsPerPixel() / 8) + kTiffHeaderRoom;
-    if (!LoadImageIntoDib(image, path, file.BitsPerPixel(), maxBytes)) return false;
+    if (!LoadImageIntoDib(image, path, file.BitsPerPixel(), MaxFileBytes(file, scene))) return false;
     if (image.Bounds() == material.LayerBounds()) return true;
     ReportImageLoadError(path);
     return false;
+}
+
+// Each file is read whole before it is decoded into its layer, so the largest of them is held besides for a moment.
+qint64 LargestFileBytes(const SceneData& scene, const QDir& folder, const QString& extension) {
+    qint64 largest = 0;
+    for (const LayerFile& file : LayerFilesOf(scene)) {
+        const qint64 size = QFileInfo(CommittedPath(folder.filePath(file.Name(extension)))).size();
+        largest = std::max(largest, std::min(size, MaxFileBytes(file, scene)));
+    }
+    return largest;
 }
 
 bool MakeNeutral(const LayerFile& file, SceneData& scene) {
@@ -134,7 +149,7 @@ qint64 LayerBytes(const SceneData& scene) {
 }
 
 bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
-    if (ExceedsAvailableMemory(LayerBytes(scene))) return false;
+    if (ExceedsAvailableMemory(LayerBytes(scene) + LargestFileBytes(scene, folder, extension))) return false;
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
         if (Load(file, file.PathIn(folder, extension), scene)) continue;

@@ -99,6 +99,12 @@ class Host:
         os.close(self.block)
         os.unlink(BLOCK)
 
+    def offer(self):
+        """As scene, but waits for no answer, which a program that cannot take the scene does not give."""
+        self.hold()
+        os.write(self.block, square_scene())
+        self.say("Velmaris:VelmarisMaxMesh", HANDLE, BASE)
+
     def collect(self):
         base = self.reply(2)
         assert os.stat(BLOCK).st_mode & 0o777 == 0o600

@@ -15,6 +15,7 @@
 #include "library/paint_state.h"
 #include "platform/host_channel.h"
 #include "scene/texture_position.h"
+#include "support/memory_left.h"
 #include "support/project_files.h"
 
 using testing::ElementsAre;
@@ -178,6 +179,26 @@ TEST_F(HostLinkTest, NonsenseLeavesTheSceneAsItWas) {
     }
     EXPECT_TRUE(g_SceneLoaded);
     EXPECT_EQ(g_Scene.generation, scene);
+}
+
+// The host sets the size of its block, and may leave it all unwritten; the maps sent back are a copy of all of them.
+TEST_F(HostLinkTest, WhatDoesNotFitInTheMemoryLeftIsNeitherTakenNorSent) {
+    ReceiveScene();
+    const auto scene = g_Scene.generation;
+    {
+        const MemoryLeft none(kMemoryReserve);
+        Host("offer");
+        EXPECT_THAT(NextMessages(), ElementsAre(kOutOfMemoryText));
+        KillHost();
+        StartHost();
+        Host("call Max");
+        Go();
+        EXPECT_THAT(NextMessages(), ElementsAre("Error getting Material details ready"));
+    }
+    EXPECT_EQ(g_Scene.generation, scene);
+    Go();
+    EXPECT_THAT(Host("collect").toStdString(), testing::HasSubstr("colour"));
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 TEST_F(HostLinkTest, ASceneThatWouldThrowAwayPaintingIsTakenOnlyIfTheUserSaysSo) {
