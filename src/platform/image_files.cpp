@@ -127,9 +127,7 @@ ImageFileType ImgTypeOfExtension(const QString& path) {
     });
 }
 
-namespace {
-
-ImageRead Decode(QByteArrayView contents, GifFiles gifs) {
+ImageRead ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     const ImageFileType type = ImgTypeOfContents(contents);
     if (type == ImageFileType::Unknown || (type == ImageFileType::Gif && gifs == GifFiles::Refuse)) return {};
     const ImageRead outOfMemory{.outOfMemory = true};
@@ -148,10 +146,8 @@ ImageRead Decode(QByteArrayView contents, GifFiles gifs) {
     return {type == ImageFileType::Pcx && IsMonochromePcx(contents) ? ImgInvert(image) : image};
 }
 
-}  // namespace
-
 QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
-    return Decode(contents, gifs).picture;
+    return ImgReadContents(contents, gifs).picture;
 }
 
 ImageRead ImgReadFile(const QString& path, GifFiles gifs) {
@@ -159,7 +155,7 @@ ImageRead ImgReadFile(const QString& path, GifFiles gifs) {
     const qint64 size = QFileInfo(path).size();
     if (size <= kMaxImageFileBytes && ExceedsAvailableMemory(2 * size)) return {.outOfMemory = true};
     const std::optional<QByteArray> contents = ReadWholeFile(path, kMaxImageFileBytes);
-    return contents ? Decode(*contents, gifs) : ImageRead();
+    return contents ? ImgReadContents(*contents, gifs) : ImageRead();
 }
 
 std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type) {

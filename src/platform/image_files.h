@@ -40,6 +40,8 @@ QImage ImgDecode(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
 // for the pictures at the size that the header declares. The caller may then make one copy of the picture in another
 // format, such as a CDIB, and a conversion on the way.
 ImageRead ImgReadFile(const QString& path, GifFiles gifs = GifFiles::Refuse);
+// The same for a file that has been read already.
+ImageRead ImgReadContents(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
 
 std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type);
 // Without a type, the path's extension chooses it. A failure leaves an existing file as it was.

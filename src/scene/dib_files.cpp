@@ -24,17 +24,24 @@ void CopyRows(const ConstPixelRows& from, const PixelRows& to) {
     for (int y = 0; y < from.height; ++y) std::copy_n(from.Row(y), from.RowBytes(), to.Row(y));
 }
 
-bool DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, CDIB& layer) {
+DibRead DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, std::optional<QSize> size, CDIB& layer) {
     // A project's own layer files need no picture in between.
     if (const std::optional<PcxHeader> pcx = ReadPcxHeader(contents); pcx && pcx->planes * 8 == bitsPerPixel) {
+        const QSize declared(pcx->width, pcx->height);
+        if (size && declared != *size) return DibRead::Unreadable;
+        if (ExceedsAvailableMemory(CDIB::ByteCountFor(declared, bitsPerPixel))) return DibRead::OutOfMemory;
         CDIB decoded;
-        if (!decoded.Create(pcx->width, pcx->height, bitsPerPixel)) return false;
-        if (!DecodePcx(contents, *pcx, UprightRows(decoded))) return false;
+        if (!decoded.Create(pcx->width, pcx->height, bitsPerPixel)) return DibRead::OutOfMemory;
+        if (!DecodePcx(contents, *pcx, UprightRows(decoded))) return DibRead::Unreadable;
         layer = std::move(decoded);
-        return true;
+        return DibRead::Read;
     }
-    const QImage image = ImgDecode(contents);
-    return ImgGetDib(bitsPerPixel == 8 ? ImgIgnorePalette(image) : image, bitsPerPixel, layer);
+    const ImageRead read = ImgReadContents(contents);
+    if (read.picture.isNull()) return read.outOfMemory ? DibRead::OutOfMemory : DibRead::Unreadable;
+    if (size && read.picture.size() != *size) return DibRead::Unreadable;
+    // With a picture to convert, only memory can be lacking.
+    const QImage& image = bitsPerPixel == 8 ? ImgIgnorePalette(read.picture) : read.picture;
+    return ImgGetDib(image, bitsPerPixel, layer) ? DibRead::Read : DibRead::OutOfMemory;
 }
 
 }  // namespace
@@ -66,13 +73,14 @@ bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageF
     return contents && ReplaceFile(path, *contents);
 }
 
-bool LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qint64 maxFileBytes) {
+DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qint64 maxFileBytes,
+                         std::optional<QSize> size) {
     const QString name = path.trimmed();
-    if (name.isEmpty()) return false;
+    if (name.isEmpty()) return DibRead::Unreadable;
     const std::optional<QByteArray> contents = ReadWholeFile(FindFile(name).value_or(name), maxFileBytes);
-    if (contents && DecodeIntoDib(*contents, bitsPerPixel, layer)) return true;
-    ReportImageLoadError(name);
-    return false;
+    const DibRead read = contents ? DecodeIntoDib(*contents, bitsPerPixel, size, layer) : DibRead::Unreadable;
+    if (read == DibRead::Unreadable) ReportImageLoadError(name);
+    return read;
 }
 
 void ReportImageLoadError(const QString& path) {

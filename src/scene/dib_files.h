@@ -25,11 +25,17 @@ std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type);
 // Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
 [[nodiscard]] bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type = {});
 
-// Makes `layer` the file's picture, at the file's size. At 8 bits a file's indices are taken as grey levels. On
-// failure, also for a file larger than `maxFileBytes`, `layer` is unchanged, and the user is told unless the path is
-// blank.
-[[nodiscard]] bool LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel,
-                                    qint64 maxFileBytes = kMaxImageFileBytes);
+enum class DibRead {
+    Read,
+    Unreadable,   // missing, damaged, larger than it may be, or of another size than the one asked for
+    OutOfMemory,  // decoding it would not fit in the memory left
+};
+
+// Makes `layer` the file's picture, at the file's size, or only at `size` when one is given. At 8 bits a file's indices
+// are taken as grey levels. On failure `layer` is unchanged, and the user is told of a file that cannot be read unless
+// the path is blank; of a lack of memory, the caller tells.
+[[nodiscard]] DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel,
+                                       qint64 maxFileBytes = kMaxImageFileBytes, std::optional<QSize> size = {});
 
 // Tells the user that the file could not be read.
 void ReportImageLoadError(const QString& path);

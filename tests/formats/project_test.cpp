@@ -242,6 +242,32 @@ TEST_F(ProjectTest, TheLayersAndTheLargestOfTheirFilesMustFitTogether) {
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
+// A layer file that the imaging library reads takes more to decode than its layer does. When that does not fit, the
+// project is refused: a neutral layer in its place would be saved over a file that is whole.
+TEST_F(ProjectTest, ALayerThatCannotBeDecodedForLackOfMemoryRefusesTheProject) {
+    MaterialRecord& material = LoadSquareScene(256, 256, {{true}});
+    CDIB& base = material.layers[Colour].images[kBaseLayer];
+    FillWithNoise(base, 1);
+    const CDIB painted = base;
+    ASSERT_TRUE(SaveProject(folder, {}));
+    // Layer files are read by what they hold, whatever their names say.
+    ASSERT_TRUE(SaveDibAsImage(base, InFolder("M1CM1.pcx"), ImageFileType::Tiff));
+    const QMap<QString, QByteArray> saved = FolderContents();
+    qint64 largestFile = 0;
+    for (const QByteArray& contents : saved) largestFile = std::max(largestFile, qint64{contents.size()});
+    const qint64 layers = LayerBytes(g_Scene);
+    FreeScene(g_Scene);
+    {
+        const MemoryLeft left(kMemoryReserve + layers + largestFile);
+        EXPECT_FALSE(LoadProject(file));
+        EXPECT_EQ(g_Scene.objectCount, kNoScene);
+        EXPECT_THAT(std::exchange(user.messages, {}), ElementsAre(kOutOfMemoryText));
+    }
+    EXPECT_EQ(FolderContents(), saved);
+    EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
 TEST_F(ProjectTest, AFileOfTheNameThatIsNoProjectIsNotReplaced) {
     LoadSquareScene(2, 2);
     const QStringList names = {"notes.vlm", "M1CM0.pcx", "m1cm7.pcx", "other.txt"};
@@ -263,7 +289,7 @@ TEST_F(ProjectTest, RenderLayerOnObjectDoesNotReachTheLayerFiles) {
     ASSERT_TRUE(SaveProject(folder, {}));
 
     CDIB saved;
-    ASSERT_TRUE(LoadImageIntoDib(saved, InFolder("M1BM0.pcx"), 8));
+    ASSERT_EQ(LoadImageIntoDib(saved, InFolder("M1BM0.pcx"), 8), DibRead::Read);
     EXPECT_THAT(TexelBytes(saved), ElementsAre(90));
 }
 

@@ -97,9 +97,11 @@ bool FuzzPcx(QByteArrayView input) {
     for (const int bitsPerPixel : {8, 24}) {
         CDIB layer;
         CDIB again;
-        Require(LoadImageIntoDib(layer, PutFile("input", input), bitsPerPixel), "a picture can be a layer");
+        Require(LoadImageIntoDib(layer, PutFile("input", input), bitsPerPixel) == DibRead::Read,
+                "a picture can be a layer");
         const QString saved = PutFile("input", EncodeDib(layer, ImageFileType::Pcx).value());
-        Require(LoadImageIntoDib(again, saved, bitsPerPixel) && again == layer, "a saved layer reads back the same");
+        Require(LoadImageIntoDib(again, saved, bitsPerPixel) == DibRead::Read && again == layer,
+                "a saved layer reads back the same");
     }
     return true;
 }

@@ -1,6 +1,10 @@
 #include "scene/dib_files.h"
 
+#include <QtEndian>
+
 #include "platform/bytes.h"
+#include "platform/files.h"
+#include "support/memory_left.h"
 #include "support/program_test.h"
 #include "support/test_pictures.h"
 
@@ -13,7 +17,7 @@ TEST_F(DibFiles, LayersLieBottomRowFirstAndFilesStandUpright) {
     RunOtherImaging({"write", "."});
     for (const char* name : {" colour.pcx ", "COLOUR.TIF", "colour-alpha.png", "indexed.pcx"}) {
         CDIB layer;
-        ASSERT_TRUE(LoadImageIntoDib(layer, name, 24)) << name;
+        ASSERT_EQ(LoadImageIntoDib(layer, name, 24), DibRead::Read) << name;
         EXPECT_EQ(layer.AsQImage(), MakePicture([](int x, int y) { return TestColour(x, 6 - y); })) << name;
 
         ASSERT_TRUE(SaveDibAsImage(layer, "by-name.png") && SaveDibAsImage(layer, "by-type.png", ImageFileType::Pcx));
@@ -30,7 +34,7 @@ TEST_F(DibFiles, GreyLayersTakeIndicesAsTheyAreAndColoursByTheirMean) {
         {"indexed.pcx", 12}, {"indexed.tif", 12}, {"colour.pcx", 131}, {"grey.tif", 166}, {"grey-16.tif", 166}};
     for (const auto& [name, level] : cases) {
         CDIB layer;
-        ASSERT_TRUE(LoadImageIntoDib(layer, name, 8)) << name;
+        ASSERT_EQ(LoadImageIntoDib(layer, name, 8), DibRead::Read) << name;
         EXPECT_EQ(layer.bitsPerPixel(), 8);
         EXPECT_EQ(*layer.Texel(12, 6), level) << name;
     }
@@ -41,10 +45,56 @@ TEST_F(DibFiles, FailedLoadIsReportedAndLeavesTheLayer) {
     ASSERT_TRUE(ImgGetDib(MakePicture(TestColour), 24, layer));
     const CDIB before = layer;
     WriteFile("short.pcx", EncodeDib(layer, ImageFileType::Pcx)->chopped(5));
-    for (const char* name : {"short.pcx", "  ", "missing.pcx"}) EXPECT_FALSE(LoadImageIntoDib(layer, name, 24));
+    for (const char* name : {"short.pcx", "  ", "missing.pcx"}) {
+        EXPECT_EQ(LoadImageIntoDib(layer, name, 24), DibRead::Unreadable);
+    }
     EXPECT_EQ(layer, before);
     EXPECT_THAT(user.messages, ElementsAre("short.pcx  -  file load error.\nPossibly corrupt or missing file.",
                                            "missing.pcx  -  file load error.\nPossibly corrupt or missing file."));
+}
+
+// A layer's own file, and one of the imaging library's, each read at a size that is asked for and one that is not,
+// with and without the memory that decoding it takes. A lack of memory is not the file's fault, and is left to the
+// caller to tell; neither failure makes the picture that a header declares.
+TEST_F(DibFiles, ALayerIsReadOnlyAtItsSizeAndIntoTheMemoryThatIsLeft) {
+    CDIB layer;
+    ASSERT_TRUE(ImgGetDib(MakePicture(TestColour), 24, layer));
+    const CDIB before = layer;
+    ASSERT_TRUE(SaveDibAsImage(layer, "layer.pcx") && SaveDibAsImage(layer, "layer.tif"));
+    // Its header claims a picture of 4096 by 4096 (the right and bottom edges at bytes 8 and 10, the bytes of a line at
+    // 66), and it is long enough for one that packs well.
+    QByteArray vast = ReadWholeFile("layer.pcx").value().first(128);
+    const auto put = [&vast](int offset, std::uint16_t value) { qToLittleEndian(value, vast.data() + offset); };
+    put(8, 4095);
+    put(10, 4095);
+    put(66, 4096);
+    WriteFile("vast.pcx", vast + QByteArray(2 << 20, 0));
+
+    const qint64 bytes = CDIB::ByteCountFor(layer.Bounds().size(), 24);
+    struct Case {
+        const char* name;
+        std::optional<QSize> size;
+        qint64 memoryLeft;
+        DibRead read;
+    };
+    const Case cases[] = {
+        {"layer.pcx", layer.Bounds().size(), bytes, DibRead::Read},
+        {"layer.pcx", QSize(layer.width(), layer.height() + 1), bytes, DibRead::Unreadable},
+        {"layer.pcx", {}, bytes - 1, DibRead::OutOfMemory},
+        {"vast.pcx", layer.Bounds().size(), bytes, DibRead::Unreadable},
+        {"vast.pcx", {}, bytes, DibRead::OutOfMemory},
+        {"layer.tif", layer.Bounds().size(), 1 << 20, DibRead::Read},
+        {"layer.tif", QSize(1, 1), 1 << 20, DibRead::Unreadable},
+        {"layer.tif", {}, bytes, DibRead::OutOfMemory},
+    };
+    for (const Case& test : cases) {
+        const MemoryLeft left(kMemoryReserve + test.memoryLeft);
+        CDIB read = before;
+        EXPECT_EQ(LoadImageIntoDib(read, test.name, 24, kMaxImageFileBytes, test.size), test.read) << test.name;
+        EXPECT_EQ(read, before) << test.name;
+        const QStringList messages = std::exchange(user.messages, {});
+        EXPECT_EQ(messages.size(), test.read == DibRead::Unreadable ? 1 : 0) << test.name;
+    }
 }
 
 // A BMP file with a black palette, whose stored rows are filled with 0, 1, 2 and so on.

@@ -75,14 +75,12 @@ qint64 MaxFileBytes(const LayerFile& file, const SceneData& scene) {
     return MaxPcxBytes(material.layerWidth, material.layerHeight, file.BitsPerPixel() / 8) + kTiffHeaderRoom;
 }
 
-// False after a message. A file larger than any of the layer's size is not read at all.
-bool Load(const LayerFile& file, const QString& path, SceneData& scene) {
-    CDIB& image = file.ImageIn(scene);
+// A file that cannot be read, or one of another size, has been reported. A file larger than any of the layer's size
+// is not read at all.
+DibRead Load(const LayerFile& file, const QString& path, SceneData& scene) {
     const MaterialRecord& material = scene.materials[file.material];
-    if (!LoadImageIntoDib(image, path, file.BitsPerPixel(), MaxFileBytes(file, scene))) return false;
-    if (image.Bounds() == material.LayerBounds()) return true;
-    ReportImageLoadError(path);
-    return false;
+    return LoadImageIntoDib(file.ImageIn(scene), path, file.BitsPerPixel(), MaxFileBytes(file, scene),
+                            material.LayerBounds().size());
 }
 
 // Each file is read whole before it is decoded into its layer, so the largest of them is held besides for a moment.
@@ -152,8 +150,10 @@ bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extensi
     if (ExceedsAvailableMemory(LayerBytes(scene) + LargestFileBytes(scene, folder, extension))) return false;
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
-        if (Load(file, file.PathIn(folder, extension), scene)) continue;
-        if (!MakeNeutral(file, scene)) return false;
+        const DibRead read = Load(file, file.PathIn(folder, extension), scene);
+        if (read == DibRead::Read) continue;
+        // A neutral layer in its place would be saved over a file that is whole.
+        if (read == DibRead::OutOfMemory || !MakeNeutral(file, scene)) return false;
         lost.push_back(file);
     }
     // A lost composite follows from its layers. One that was read is kept: it may be all that is left of a lost layer.
