@@ -97,16 +97,19 @@ BumpedValues BumpedLight(Fragments fragments, const Map<1> bump, const Lighting 
     int anySlope = 0;
     for (std::size_t i = 0; i < fragments.size(); ++i) anySlope |= slopeX[i] | slopeY[i];
 
-    BumpedValues cosine{};
+    BumpedValues tilted{};
     if (anySlope != 0) {
         for (std::size_t i = 0; i < fragments.size(); ++i) {
-            cosine[i] = TiltedCosine({x[i], y[i], z[i]}, scaledZ[i], slopeX[i], slopeY[i], lighting.bothSides());
+            const int cosine = TiltedCosine({x[i], y[i], z[i]}, scaledZ[i], slopeX[i], slopeY[i], lighting.bothSides());
+            tilted[i] = lighting.LightOfCosine(cosine);
         }
     }
     BumpedValues light;
     for (std::size_t i = 0; i < fragments.size(); ++i) {
-        // Where the map is flat the normal counts as it is, although interpolation has shortened it.
-        light[i] = (slopeX[i] | slopeY[i]) == 0 ? flat[i] : lighting.LightOfCosine(cosine[i]);
+        // Where the map is flat the normal counts as it is, although interpolation has shortened it. A mask in place of
+        // a choice lets this vectorise.
+        const int isFlat = -static_cast<int>((slopeX[i] | slopeY[i]) == 0);
+        light[i] = (flat[i] & isFlat) | (tilted[i] & ~isFlat);
     }
     return light;
 }
