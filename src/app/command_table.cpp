@@ -52,6 +52,7 @@ void CommandTable::Add(std::initializer_list<Command> commands) {
 
 QAction* CommandTable::CreateAction(const Command& command) {
     auto* action = new QAction(command.text, this);
+    action->setData(command.id);
     const QString status = command.prompt.section(u'\n', 0, 0).trimmed();
     action->setStatusTip(status);
     action->setWhatsThis(QString(status).replace(u'\t', u'\n'));

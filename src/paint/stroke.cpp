@@ -196,7 +196,8 @@ void Stroke::PaintUpTo(DabFunction paint, const SurfaceHit& hit, bool interpolat
     }
 
     BrushRecord& brush = g_PaintState.currentBrush();
-    // The one limit written back to a brush: a continuous stroke leaves it spaced at least 1, which its library saves.
+    // A continuous stroke leaves its brush spaced at least 1, which its library saves: one of the write-backs that
+    // docs/architecture.md lists.
     brush.XSpacing = std::max(brush.XSpacing, 1);
     const RefreshHold hold;
     const QPoint way = surface_.WayBetween(from.place, hit.place, hit.material);

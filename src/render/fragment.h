@@ -18,6 +18,9 @@ struct Fragment {
     // On a textured face at the bumped level, the normal in light space, then the light's intensity where the bump map
     // is flat. Otherwise the first is the light's intensity.
     std::array<std::int32_t, 4> light;
+    // On a textured face at the bumped level, the normal's z times kUnitNormal, which is stepped across the face as a
+    // value of its own and so keeps what the steps of the z lose. A double holds it exactly, and vectorises.
+    double scaledZ;
 };
 
 using Fragments = std::span<const Fragment>;

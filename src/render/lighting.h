@@ -57,10 +57,10 @@ public:
         return ambient_ + static_cast<int>(lit >> kUnitNormalBits);
     }
 
-private:
     // Normals should be unit vectors, but those of a file can be anything.
     static constexpr float kLongestNormal = 4;
 
+private:
     Rotation toLightSpace_;
     int ambient_;
     int diffuse_;

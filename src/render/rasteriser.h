@@ -45,7 +45,7 @@ public:
         const std::int64_t width = (XOf(*middle_) - XOf(*top_) - longSlope_ * upperRows) >> kFractionBits;
         for (std::size_t i = 0; i < Count; ++i) {
             const std::int64_t rise = middle_->values[i] - top_->values[i] - longStep_[i] * upperRows;
-            spanStep_[i] = width == 0 ? 0 : rise / width;
+            spanStep_[i] = width == 0 ? 0 : Quotient(rise, width);
         }
         upperSlope_ = upperRows > 0 ? SlopeOf(*top_, *middle_) : 0;
         longEdgeIsLeft_ = upperRows > 0 ? longSlope_ < upperSlope_ : width > 0;
@@ -89,16 +89,23 @@ public:
     }
 
 private:
+    // Truncated toward zero, as integer division is. A double divides faster than a 64-bit integer does, and gives the
+    // same quotient while the dividend has fewer than 53 bits, which values within 47 bits keep to.
+    static std::int64_t Quotient(std::int64_t dividend, std::int64_t divisor) {
+        return static_cast<std::int64_t>(static_cast<double>(dividend) / static_cast<double>(divisor));
+    }
+
     static std::int64_t XOf(const Corner& corner) { return std::int64_t{corner.pixel.x()} << kFractionBits; }
     static int RowsBetween(const Corner& from, const Corner& to) { return to.pixel.y() - from.pixel.y(); }
     static std::int64_t SlopeOf(const Corner& from, const Corner& to) {
-        return (XOf(to) - XOf(from)) / RowsBetween(from, to);
+        return Quotient(XOf(to) - XOf(from), RowsBetween(from, to));
     }
 
     // What the values gain from one row to the next along an edge.
     static Values StepOf(const Corner& from, const Corner& to) {
         Values step;
-        for (std::size_t i = 0; i < Count; ++i) step[i] = (to.values[i] - from.values[i]) / RowsBetween(from, to);
+        for (std::size_t i = 0; i < Count; ++i)
+            step[i] = Quotient(to.values[i] - from.values[i], RowsBetween(from, to));
         return step;
     }
 

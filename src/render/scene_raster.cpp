@@ -11,9 +11,10 @@
 namespace {
 
 // The values interpolated across a face: depth and texel position in 16.16, then the light's intensity, or the normal
-// in light space and the diffuse level times its z.
+// in light space, its z times kUnitNormal and the diffuse level times its z.
 enum Value : std::size_t { kDepth, kColumn, kRow, kLight };
 constexpr std::size_t kNormalValues = 3;
+constexpr std::size_t kBumpedValues = kNormalValues + 2;
 
 // Small enough to stay in the fastest cache until it is shaded.
 constexpr std::size_t kBatchSize = 512;
@@ -49,7 +50,7 @@ public:
         const bool textured = IsTextured(style_.level) && scene_.materials[material_].paintable;
         scene_.faceDrawn[face] = textured;
         if (textured && style_.level == RenderLevel::SmoothBumped) {
-            Fill<4>(face, pixels, textured);
+            Fill<kBumpedValues>(face, pixels, textured);
         } else {
             Fill<1>(face, pixels, textured);
         }
@@ -96,7 +97,8 @@ private:
                 return {pixel, {depth, column, row, CornerIntensity(face, corner)}};
             } else {
                 const auto [x, y, z] = ViewCornerNormal(face, corner);
-                return {pixel, {depth, column, row, x, y, z, style_.lighting.DiffuseTimes(z)}};
+                return {pixel,
+                        {depth, column, row, x, y, z, std::int64_t{z} * kUnitNormal, style_.lighting.DiffuseTimes(z)}};
             }
         };
         const std::array corners = {cornerAt(0, pixels.a), cornerAt(1, pixels.b), cornerAt(2, pixels.c)};
@@ -121,8 +123,10 @@ private:
                     next->row = TexelAlong(values[kRow], rowPeriod);
                     for (std::size_t i = 0; i < std::min(Lights, kNormalValues); ++i)
                         next->light[i] = static_cast<int>(values[kLight + i]);
-                    if constexpr (Lights > kNormalValues)
-                        next->light[kNormalValues] = style_.lighting.LightOfDiffuse(values[kLight + kNormalValues]);
+                    if constexpr (Lights == kBumpedValues) {
+                        next->scaledZ = static_cast<double>(values[kLight + kNormalValues]);
+                        next->light[kNormalValues] = style_.lighting.LightOfDiffuse(values[kLight + kNormalValues + 1]);
+                    }
                     ++next;
                 }
                 pixel += kBytesPerPixel;

@@ -58,15 +58,22 @@ void Shade(Fragments fragments, CDIB& frameBuffer, PixelRule rule) {
     }
 }
 
-// The cosine to the light of a normal that the slopes of the bump map have tilted. Doubles hold all of this exactly,
-// and unlike 64-bit integers they vectorise.
-int TiltedCosine(Vector3<int> normal, int slopeX, int slopeY, bool bothSides) {
+// Stepped apart from the z, the z times kUnitNormal can drift from it, most where a tilt all but cancels the normal.
+// The cosine is kept within what the longest normal can have.
+constexpr double kLongestCosine = Lighting::kLongestNormal * kUnitNormal;
+
+// The cosine to the light of a normal that the slopes of the bump map have tilted: its z times kUnitNormal, stepped on
+// its own, over the tilted normal's whole length. Doubles hold all of this exactly, and unlike 64-bit integers they
+// vectorise.
+int TiltedCosine(Vector3<int> normal, double scaledZ, int slopeX, int slopeY, bool bothSides) {
     const int tilt = bothSides && normal.z < 0 ? kTiltPerBumpLevel : -kTiltPerBumpLevel;
     const double x = normal.x + tilt * slopeX;
     const double y = normal.y + tilt * slopeY;
     const double z = normal.z;
     const int length = static_cast<int>(std::sqrt(x * x + y * y + z * z));
-    return static_cast<int>(z * kUnitNormal / std::max(length, 1));
+    const double cosine = std::min(std::max(scaledZ / std::max(length, 1), -kLongestCosine), kLongestCosine);
+    // A tilt that cancels the normal leaves no light but the ambient.
+    return static_cast<int>(cosine) * std::min(length, 1);
 }
 
 constexpr std::size_t kBumpedRun = 256;
@@ -76,11 +83,13 @@ using BumpedValues = std::array<int, kBumpedRun>;
 // compiler can vectorise the reckoning.
 BumpedValues BumpedLight(Fragments fragments, const Map<1> bump, const Lighting lighting) {
     BumpedValues x, y, z, flat, slopeX, slopeY;
+    std::array<double, kBumpedRun> scaledZ;
     for (std::size_t i = 0; i < fragments.size(); ++i) {
         const Fragment& at = fragments[i];
         x[i] = at.light[0];
         y[i] = at.light[1];
         z[i] = at.light[2];
+        scaledZ[i] = at.scaledZ;
         flat[i] = at.light[3];
         slopeX[i] = *bump.At(at) - *bump.InPreviousColumn(at);
         slopeY[i] = *bump.At(at) - *bump.InPreviousRow(at);
@@ -88,16 +97,19 @@ BumpedValues BumpedLight(Fragments fragments, const Map<1> bump, const Lighting 
     int anySlope = 0;
     for (std::size_t i = 0; i < fragments.size(); ++i) anySlope |= slopeX[i] | slopeY[i];
 
-    BumpedValues cosine{};
+    BumpedValues tilted{};
     if (anySlope != 0) {
         for (std::size_t i = 0; i < fragments.size(); ++i) {
-            cosine[i] = TiltedCosine({x[i], y[i], z[i]}, slopeX[i], slopeY[i], lighting.bothSides());
+            const int cosine = TiltedCosine({x[i], y[i], z[i]}, scaledZ[i], slopeX[i], slopeY[i], lighting.bothSides());
+            tilted[i] = lighting.LightOfCosine(cosine);
         }
     }
     BumpedValues light;
     for (std::size_t i = 0; i < fragments.size(); ++i) {
-        // Where the map is flat the normal counts as it is, although interpolation has shortened it.
-        light[i] = (slopeX[i] | slopeY[i]) == 0 ? flat[i] : lighting.LightOfCosine(cosine[i]);
+        // Where the map is flat the normal counts as it is, although interpolation has shortened it. A mask in place of
+        // a choice lets this vectorise.
+        const int isFlat = -static_cast<int>((slopeX[i] | slopeY[i]) == 0);
+        light[i] = (flat[i] & isFlat) | (tilted[i] & ~isFlat);
     }
     return light;
 }

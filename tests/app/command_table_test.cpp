@@ -2,15 +2,13 @@
 #include <set>
 
 #include <QAction>
-#include <QRegularExpression>
+#include <QApplication>
 
 #include "app/busy.h"
 #include "app/floating/colour_picker.h"
 #include "app/pages/page_test.h"
 #include "app/views/bitmap_view_ids.h"
 #include "app/views/bitmap_view_window.h"
-#include "platform/files.h"
-#include "support/project_files.h"
 
 using Commands = AppTest;
 
@@ -57,15 +55,28 @@ TEST_F(WindowCommands, EveryWindowBuildsItsTableAndNoTwoOfItsActionsShareAKey) {
     }
 }
 
-// The 2D view's window takes some of the main window's commands, so a number must not mean two commands.
-TEST(CommandIds, NoNumberNamesTwoCommands) {
-    std::map<int, QString> names;
-    for (const char* header : {"src/app/command_ids.h", "src/app/views/bitmap_view_ids.h"}) {
-        const QString ids = *ReadWholeFile(SourcePath(header));
-        for (const QRegularExpressionMatch& id : QRegularExpression(R"((ID_\w+) = (\d+))").globalMatch(ids)) {
-            const auto [named, isNew] = names.emplace(id.captured(2).toInt(), id.captured(1));
-            EXPECT_TRUE(isNew) << id.captured(1).toStdString() << " and " << named->second.toStdString();
+// The 2D view's window takes some of the main window's commands, so a number must not mean two commands. The numbers
+// are read where they are taken: from the actions of the tables of the main window, the 2D view's window and the colour
+// picker, the windows that have one.
+TEST_F(WindowCommands, NoNumberNamesTwoCommands) {
+    RunCommand(ID_COLOUR_PICKER);
+    BitmapViewWindow::Open({1, MapType::Colour, 1}, view);
+    std::set<const QAction*> actions;
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        for (const QAction* action : widget->actions()) {
+            if (action->data().isValid()) actions.insert(action);
         }
     }
+    std::map<int, QString> names;
+    std::set<const QObject*> tables;
+    for (const QAction* action : actions) {
+        tables.insert(action->parent());
+        const QString name = action->text().section(u'\t', 0, 0).remove(u'&');
+        const auto [named, isNew] = names.emplace(action->data().toInt(), name);
+        // A command without a text could be any other.
+        EXPECT_TRUE(isNew || (named->second == name && !name.isEmpty()))
+            << action->data().toInt() << ": " << named->second.toStdString() << " and " << name.toStdString();
+    }
+    EXPECT_EQ(tables.size(), 3U);
     EXPECT_TRUE(names.contains(ID_RELOAD) && names.contains(ID_BITMAP_FLIP_HORIZONTAL));
 }

@@ -116,15 +116,24 @@ protected:
     }
 
     QTreeWidgetItem& Root(int index) { return *FindControl<QTreeWidget>(info).topLevelItem(index); }
+    QStringList Branches() {
+        QStringList branches;
+        for (int index = 0; index < FindControl<QTreeWidget>(info).topLevelItemCount(); ++index) {
+            branches << Outline(Root(index));
+        }
+        return branches;
+    }
 
     CInfoWindow& info = GetFloatingWindow<CInfoWindow>(view);
 };
 
 TEST_F(InfoWindowTest, EachBranchFollowsItsChangesAndStaysOpen) {
-    EXPECT_EQ(Outline(*FindControl<QTreeWidget>(info).invisibleRootItem()),
-              "[<Default Brush>[Bristle Head[Feather: 9,Shape: Circle,X: 31,Y: 31],"
-              "Dab Info[Dab Spacing[Natural],No. Dabs: infinite]],<Default Paint>[AOE[Normal],Map Types[Colour]],"
-              "Eraser[Bump,Colour,Opacity,Self-Illum,Shininess],Materials,Objects]");
+    const QString defaultBrush =
+        "<Default Brush>[Bristle Head[Feather: 9,Shape: Circle,X: 31,Y: 31],"
+        "Dab Info[Dab Spacing[Natural],No. Dabs: infinite]]";
+    const QString wholeEraser = "Eraser[Bump,Colour,Opacity,Self-Illum,Shininess]";
+    EXPECT_THAT(Branches(), ElementsAre(defaultBrush, "<Default Paint>[AOE[Normal],Map Types[Colour]]", wholeEraser,
+                                        "Materials", "Objects"));
     Root(1).setExpanded(true);
 
     MaterialRecord& material = LoadSquareScene(4, 4, {{true, true}});
@@ -144,15 +153,18 @@ TEST_F(InfoWindowTest, EachBranchFollowsItsChangesAndStaysOpen) {
                                    .BitmapPaint = 1,
                                    .UseBumpBitMap = 1,
                                    .AlphaFromTopLeft = 1};
+    // Each signal refreshes its own branch and no other. The branches are sorted by name.
+    const QString fog = "fog[AOE[Wash: 128],Bitmap Paint[Alpha: Pixel,Bump],Dirt: 6,Special: Blur]";
     emit view.PaintChosen();
+    EXPECT_THAT(Branches(), ElementsAre(defaultBrush, wholeEraser, fog, "Materials", "Objects"));
+    const QString zig = "Zig[Bitmap Head,Dab Info[Dab Spacing[Manual,X: 4,Y: 5],No. Dabs: 3]]";
     emit view.BrushChosen();
+    EXPECT_THAT(Branches(), ElementsAre(wholeEraser, fog, "Materials", "Objects", zig));
     emit view.EraserChanged();
+    EXPECT_THAT(Branches(), ElementsAre("Eraser[Bump]", fog, "Materials", "Objects", zig));
     emit view.LayerStacksChanged();
-
-    EXPECT_EQ(Outline(Root(0)), "Eraser[Bump]");
-    EXPECT_EQ(Outline(Root(1)), "fog[AOE[Wash: 128],Bitmap Paint[Alpha: Pixel,Bump],Dirt: 6,Special: Blur]");
-    EXPECT_EQ(Outline(Root(2)), "Materials[Skin[Bump[Layer],Colour[Layer,Layer]]]");
-    EXPECT_EQ(Outline(Root(4)), "Zig[Bitmap Head,Dab Info[Dab Spacing[Manual,X: 4,Y: 5],No. Dabs: 3]]");
+    EXPECT_THAT(Branches(),
+                ElementsAre("Eraser[Bump]", fog, "Materials[Skin[Bump[Layer],Colour[Layer,Layer]]]", "Objects", zig));
     EXPECT_TRUE(Root(1).isExpanded());
 
     g_Scene.objects[0].name = "A name of twenty-one";

@@ -90,6 +90,32 @@ TEST_F(FrameTest, FlatBumpLightStepsTheProductOfTheDiffuseLevelAndNz) {
     EXPECT_EQ(qBlue(PixelAt(1023, 0)), 187);
 }
 
+// Where the bump map tilts the normal, the light is k = (nz × 32768) / n, the product nz × 32768 being stepped across
+// the face as a value of its own too. Here nz steps by (29000 - 32000) / 128 = -23 along a row and by -7 down the face,
+// while the product steps by exactly -768000 and -256000, keeping what the steps of nz lose. Alternate columns of
+// heights 128 and 129 tilt the normal by one bump level at every pixel.
+TEST_F(FrameTest, TiltedBumpLightDividesTheProductOfNzAndTheUnitSteppedOnItsOwn) {
+    constexpr int kSide = 128;
+    MaterialRecord& material =
+        LoadFacesInPixels({{{{0, 0, 7}, {0, kSide, 7, 0, kWholeMap}, {kSide, 0, 7, kWholeMap, 0}}}},
+                          {kSide + 1, kSide + 1}, {kSide, kSide});
+    material.Composite(MapType::Colour).Fill(255);
+    CDIB& bump = material.Composite(MapType::Bump);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) *bump.Texel(x, y) = static_cast<std::uint8_t>(128 + x % 2);
+    }
+    g_Scene.lightA = 0;  // light space is model space
+    const std::array nz = {32000, 31000, 29000};
+    for (int corner = 0; corner < 3; ++corner) g_Scene.cornerNormals[corner][2][0] = nz[corner] / 32768.0F;
+    RenderAt(RenderLevel::SmoothBumped);
+
+    // At (1, 74): nz = 32000 - 74 × 7 - 23 = 31459 and nz × 32768 = 1048576000 - 74 × 256000 - 768000 = 1028864000;
+    // n = trunc(√(256² + 31459²)) = 31460, so k = 32703, where 31459 × 32768 / n would give 32766; and
+    // 255 × (0x4000 + 32703) >> 16 = 190.
+    EXPECT_EQ(qBlue(PixelAt(1, 74)), 190);
+    EXPECT_TRUE(g_Scene.frameBuffer == RenderReference(g_Scene, g_RenderLevel).pixels);
+}
+
 TEST_F(FrameTest, ATiltThatCancelsTheNormalLeavesTheAmbientLight) {
     MaterialRecord& material = LoadCornerTriangle();
     g_Scene.lightA = 0;

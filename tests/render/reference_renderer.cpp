@@ -9,7 +9,7 @@ namespace {
 using Wide = std::int64_t;
 
 // Everything that is stepped along an edge or a span.
-enum { X, Z, U, V, I, NX, NY, NZ, DIFFUSE_NZ, kQuantityCount };
+enum { X, Z, U, V, I, NX, NY, NZ, SCALED_NZ, DIFFUSE_NZ, kQuantityCount };
 using Quantities = std::valarray<Wide>;
 
 struct Corner {
@@ -53,14 +53,14 @@ Wide BumpedIntensity(const CDIB& bump, int tx, int ty, const Quantities& at) {
     const int b = *bump.Texel(tx, ty);
     const int dx = b - *bump.Texel(tx == 0 ? bump.width() - 1 : tx - 1, ty);
     const int dy = b - *bump.Texel(tx, ty == 0 ? bump.height() - 1 : ty - 1);
-    // Where the map is flat the product of the diffuse level and nz has been stepped as a value of its own.
+    // nz × 32768 and the product of the diffuse level and nz have been stepped as values of their own, beside nz.
     Wide lit = at[DIFFUSE_NZ];
     if (dx != 0 || dy != 0) {
         const int sign = g_DualLight && at[NZ] < 0 ? 1 : -1;
         const Wide nx = at[NX] + sign * 256 * dx;
         const Wide ny = at[NY] + sign * 256 * dy;
         const auto n = static_cast<Wide>(std::sqrt(static_cast<long double>(nx * nx + ny * ny + at[NZ] * at[NZ])));
-        lit = (n == 0 ? 0 : at[NZ] * 32768 / n) * g_DiffuseLevel;
+        lit = (n == 0 ? 0 : at[SCALED_NZ] / n) * g_DiffuseLevel;
     }
     if (g_DualLight) return g_AmbientLevel + (std::abs(lit) >> 15);
     return g_AmbientLevel + std::max<Wide>(lit >> 15, 0);
@@ -109,6 +109,7 @@ private:
                             : Intensity(s, nx[face], ny[face], nz[face]);
         const auto turned = ToLightSpace(s, nx[face], ny[face], nz[face]);
         for (int axis = 0; axis < 3; ++axis) at[NX + axis] = static_cast<Wide>(32768 * turned[axis]);
+        at[SCALED_NZ] = at[NZ] * 32768;
         at[DIFFUSE_NZ] = g_DiffuseLevel * at[NZ];
         return {s.screenY[vertex], at};
     }

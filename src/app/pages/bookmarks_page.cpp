@@ -2,7 +2,6 @@
 
 #include <QListWidget>
 
-#include "app/command_ids.h"
 #include "app/dialogs/name_dialog.h"
 #include "app/views/main_view.h"
 #include "app/widgets/layouts.h"
@@ -28,7 +27,7 @@ void CBookmarksPage::FillBookmarkList() {
 
 void CBookmarksPage::RecallBookmark(const QModelIndex& row) {
     g_Scene.View() = g_Scene.bookmarks[row.row()].view;
-    View().Commands().Post(ID_REDRAW_SCREEN);
+    View().RedrawViewSoon();
 }
 
 void CBookmarksPage::NewBookmark() {

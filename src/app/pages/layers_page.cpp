@@ -200,5 +200,5 @@ void CLayersPage::ShowMaterialAnew() {
     InvalidateLayerViews(MaterialIndex(), material.LayerBounds());
     // Compositing has wiped off a floater that was hovering over the material.
     emit View().FloaterChanged();
-    View().Commands().Post(ID_REDRAW_SCREEN);
+    View().RedrawViewSoon();
 }

@@ -87,7 +87,7 @@ void CLightingPage::Apply() {
     g_AmbientLevel = ambient_->value();
     g_DiffuseLevel = spotlight_->value();
     g_BackgroundColour = static_cast<std::uint8_t>(backdrop_->value());
-    View().Commands().Post(ID_REDRAW_SCREEN);
+    View().RedrawViewSoon();
 }
 
 CommandItems CLightingPage::ContextMenu() const {

@@ -5,7 +5,6 @@
 #include <QListWidget>
 
 #include "app/artwork.h"
-#include "app/command_ids.h"
 #include "app/views/main_view.h"
 #include "app/widgets/layouts.h"
 #include "app/widgets/mark_icon.h"
@@ -82,7 +81,7 @@ void CObjectsPanel::FlagSelection(std::uint8_t flag, bool set) {
         object.flags = static_cast<std::uint8_t>(set ? object.flags | flag : object.flags & ~flag);
         row->setIcon(icons.For(object));
     }
-    if (flag == ObjectFlags::Hidden && !rows.isEmpty()) View().Commands().Post(ID_REDRAW_SCREEN);
+    if (flag == ObjectFlags::Hidden && !rows.isEmpty()) View().RedrawViewSoon();
 }
 
 void CObjectsPanel::ToggleHidden() {

@@ -35,7 +35,7 @@ Command BitmapViewWindow::ForChange(std::function<bool(const LayerAddress&)> cha
         MaterialRecord& material = layer.Material();
         CompositeLayers(material.LayerBounds(), material);
         InvalidateLayerViews(layer.material, material.LayerBounds());
-        mainView_.Commands().Post(ID_REDRAW_SCREEN);
+        mainView_.RedrawViewSoon();
     };
     return command;
 }

@@ -23,6 +23,13 @@ void PageTest::ReplaceScene(const std::function<void()>& load) {
     emit view.SceneReplaced();
 }
 
+bool PageTest::RedrawsView(const std::function<void()>& change) {
+    view.Snapshot();
+    const CDIB drawn = g_Scene.frameBuffer;
+    change();
+    return Eventually([&] { return !(g_Scene.frameBuffer == drawn); });
+}
+
 QStringList Rows(const QComboBox& list) {
     return RowsOf(*list.model());
 }

@@ -19,6 +19,8 @@ protected:
 
     // Tells the windows of a load, around `load`.
     void ReplaceScene(const std::function<void()>& load);
+    // Whether the main view draws a new frame, once the program has dealt with what `change` did.
+    bool RedrawsView(const std::function<void()>& change);
 
     ControlPanel& panel = frame.Panel();
     MaterialRecord& material = LoadSquareScene(8, 8);

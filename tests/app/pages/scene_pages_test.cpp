@@ -169,4 +169,26 @@ TEST_F(ScenePages, TheObjectShowsTheSelectedLayerAloneExactlyWhileTheBoxIsChecke
     EXPECT_EQ(shown(), 90);
 }
 
+// Each change is drawn by a frame of its own: a repaint alone would show the frame from before.
+TEST_F(ScenePages, WhatThePagesChangeInTheSceneIsDrawn) {
+    AddLayer(material, MapType::Colour, 90, 255);
+    g_Scene.zoom = 20;
+    g_Scene.bookmarks = {{"Nearer", {.zoom = 40}}};
+    g_AutoUpdate = false;
+
+    RunCommand(ID_LIGHTS_WINDOW);
+    Find<QSlider>(0).setValue(0x2000);
+    EXPECT_TRUE(RedrawsView([&] { Click(panel, "Apply"); }));
+
+    RunCommand(ID_LAYERS_WINDOW);
+    EXPECT_TRUE(RedrawsView([&] { Click(panel, "Render Layer on Object"); }));
+
+    RunCommand(ID_BOOKMARKS_WINDOW);
+    EXPECT_TRUE(RedrawsView([&] { DoubleClickRow(Find<QListWidget>(), 0); }));
+
+    RunCommand(ID_OBJECTS_WINDOW);
+    ClickRow(Find<QListWidget>(), 0);
+    EXPECT_TRUE(RedrawsView([&] { Click(panel, "Hide"); }));
+}
+
 }  // namespace

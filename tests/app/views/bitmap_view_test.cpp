@@ -207,7 +207,7 @@ TEST_F(BitmapViewTest, AnImageCommandReachesTheCompositeAndUndoPutsNoPatchesInto
     QTest::mouseClick(window.View().viewport(), Qt::LeftButton, {}, {60, 30});
     UndoStep(UndoExtent::Stroke);
 
-    Run(window, ID_BITMAP_FLIP_HORIZONTAL);
+    EXPECT_TRUE(RedrawsView([&] { Run(window, ID_BITMAP_FLIP_HORIZONTAL); }));
     EXPECT_GT(*material.Composite(kColour).Texel(79, 30), 200);
     const CDIB flipped = layer.Alpha();
     RedoStep();
