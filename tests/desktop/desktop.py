@@ -65,9 +65,15 @@ class DesktopTest(unittest.TestCase):
             time.sleep(POLL_INTERVAL)
         return result
 
+    def has_keyboard(self, title):
+        """Whether the window with that title has the keyboard, and is the program's own: another program may show one
+        of the same title."""
+        name, pid = (self.xdotool("getwindowfocus", "getwindowname", "getwindowpid").splitlines() + ["", ""])[:2]
+        return name == title and (not self.program or pid == str(self.program.pid))
+
     def wait_for_window(self, title):
         """Until the window with that title has the keyboard."""
-        self.wait_for(f"the window '{title}'", lambda: self.xdotool("getwindowfocus", "getwindowname") == title)
+        self.wait_for(f"the window '{title}'", lambda: self.has_keyboard(title))
 
     def xdotool(self, *arguments):
         command = ["xdotool", *map(str, arguments)]

@@ -122,8 +122,16 @@ class TwoWindows(DesktopTest):
 
     def close(self, program):
         self.program = program
-        window = self.xdotool("search", "--pid", program.pid, "--name", "^vase.3ds - Velmaris$")
-        self.xdotool("windowactivate", "--sync", window)
+
+        def activated():
+            # Looked for each time: a window may be passed over while its name or its keyboard is being changed.
+            windows = self.xdotool("search", "--all", "--pid", program.pid, "--name", "^vase.3ds - Velmaris$").split()
+            if windows:
+                self.xdotool("windowactivate", windows[0])
+            return self.has_keyboard("vase.3ds - Velmaris")
+
+        # It closes the window that has the keyboard.
+        self.wait_for("the window of that program", activated)
         self.keys("alt+F4")
 
     def brush_names(self, name):
