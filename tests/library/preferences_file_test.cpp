@@ -127,7 +127,7 @@ TEST_F(PreferencesFile, ALibraryThatCouldNotBeReadIsKeptBeforeTheExitSave) {
                                            "paints.dat could not be read when Velmaris started. It has been kept as " +
                                                TempPath("paints.dat.unread") + "."));
 
-    // What the session had is there at the next start, and nothing is kept again.
+    // What this run had is there at the next start, and nothing is kept again.
     user.messages.clear();
     LoadPreferences();
     SavePreferences();
