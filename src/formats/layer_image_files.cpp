@@ -30,10 +30,6 @@ constexpr char kImageFileFilter[] =
 constexpr int kBlack = 0;
 constexpr int kWhite = 255;
 
-// While the imaging library stretches a picture to the layer, the picture and the result are each held as well in an
-// image of the library's of 8 bytes a texel, and the result at up to 3.
-constexpr qint64 kStretchBytesPerTexel = 3 + 8;
-
 std::optional<QString> ChooseImageFile(FileRequest request) {
     request.filter = kImageFileFilter;
     request.defaultExtension = "tga";
@@ -51,7 +47,7 @@ bool LoadImageFileIntoDib(const QString& path, CDIB& target) {
         return false;
     }
     const qint64 texels = qint64{picture.width()} * picture.height() + qint64{target.width()} * target.height();
-    if (!ExceedsAvailableMemory(texels * kStretchBytesPerTexel) &&
+    if (!ExceedsAvailableMemory(texels * kResampleBytesPerTexel) &&
         ImgGetDib(ImgResample(picture, target.Bounds().size()), target.bitsPerPixel(), target)) {
         return true;
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formats/map_placement.h"
+#include "platform/imaging.h"
 #include "platform/prompts.h"
 #include "platform/system_memory.h"
 
@@ -62,10 +63,6 @@ bool GenerateColourMap(MaterialRecord& material, QSize size) {
     return AddBaseLayer(material, MapType::Colour);
 }
 
-// While the imaging library stretches a map, the map and the result are each a picture of up to 3 bytes a texel and
-// an image of the library's of 8: four channels of 16 bits.
-constexpr qint64 kStretchBytesPerTexel = 3 + 8;
-
 qint64 ImageBytes(QSize size, int bitsPerPixel) {
     return qint64{CDIB::StrideFor(size.width(), bitsPerPixel)} * size.height();
 }
@@ -83,7 +80,7 @@ qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& la
         if (slot.mapLoaded() && layout.placements[type] == MapPlacement::Scale &&
             slot.mapImage.Bounds().size() != layout.size) {
             const qint64 mapTexels = qint64{slot.mapImage.width()} * slot.mapImage.height();
-            placing = std::max(placing, (mapTexels + texels) * kStretchBytesPerTexel);
+            placing = std::max(placing, (mapTexels + texels) * kResampleBytesPerTexel);
         }
     }
     return stacks + placing;

@@ -2,20 +2,19 @@
 
 #include <utility>
 
+#include "platform/imaging.h"
 #include "platform/prompts.h"
 #include "platform/system_memory.h"
 #include "scene/dib_files.h"
 
 namespace {
 
-// The imaging library may work on a picture in an image of its own, of four channels of 16 bits.
-constexpr qint64 kWorkingBytesPerTexel = 8;
-
 // While a plane is changed it is held as a picture and as the changed picture besides, and ImgGetDib checks its own
 // copy. `besides` is held as well.
 bool Fits(const CDIB& plane, qint64 besides = 0) {
     const qint64 texels = qint64{plane.width()} * plane.height();
-    if (!ExceedsAvailableMemory(besides + 2 * static_cast<qint64>(plane.ByteCount()) + texels * kWorkingBytesPerTexel))
+    if (!ExceedsAvailableMemory(besides + 2 * static_cast<qint64>(plane.ByteCount()) +
+                                texels * kImagingWorkBytesPerTexel))
         return true;
     ReportOutOfMemory();
     return false;

@@ -94,7 +94,7 @@ const char* CoderOf(ImageFileType type) {
 // picture has four channels and an index of 16 bits, and a coder may hold as much as 6 bytes more, as the coefficients
 // of a progressive JPEG file do: 16 bits for each of three channels. Ours then takes up to 3 bytes. The caller's copy
 // in another format, with a conversion on the way, comes once the library's picture is gone, and takes less.
-constexpr qint64 kLibraryDecodeBytesPerTexel = 8 + 2 + 6 + 3;
+constexpr qint64 kLibraryDecodeBytesPerTexel = kImagingWorkBytesPerTexel + 2 + 6 + 3;
 // Our own PCX decoder writes our picture straight away; the caller's conversion and copy come on top.
 constexpr qint64 kPcxDecodeBytesPerTexel = 3 + 3 + 3;
 

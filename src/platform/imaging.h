@@ -25,6 +25,13 @@ enum class Resampling {
     AreaAverage,  // each new pixel is the mean of the area that it covers
 };
 
+// What the imaging library holds for a moment while it works on a picture, for each texel: an image of its own, of
+// four channels of 16 bits.
+inline constexpr qint64 kImagingWorkBytesPerTexel = 8;
+// What resampling takes for each texel of the picture and of the result: each held at up to 3 bytes a texel, and as
+// the library's image besides.
+inline constexpr qint64 kResampleBytesPerTexel = 3 + kImagingWorkBytesPerTexel;
+
 // A grey picture stays grey; any other comes back at 24 bits. At its own size a picture keeps its colours exactly.
 QImage ImgResample(const QImage& image, QSize size, Resampling resampling = Resampling::Smooth);
 
