@@ -63,10 +63,6 @@ bool GenerateColourMap(MaterialRecord& material, QSize size) {
     return AddBaseLayer(material, MapType::Colour);
 }
 
-qint64 ImageBytes(QSize size, int bitsPerPixel) {
-    return qint64{CDIB::StrideFor(size.width(), bitsPerPixel)} * size.height();
-}
-
 // What BuildStacks takes for the material's stacks, and what it needs besides for a moment to place the largest map.
 qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated) {
     const qint64 texels = qint64{layout.size.width()} * layout.size.height();
@@ -75,8 +71,8 @@ qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& la
     for (const MapType type : kMapImageOrder) {
         const MapSlot& slot = material.Slot(type);
         const bool hasBase = slot.mapLoaded() || (generated && type == MapType::Colour);
-        const qint64 image = ImageBytes(layout.size, MapInfo(type).bitsPerPixel);
-        stacks += hasBase ? 2 * image + ImageBytes(layout.size, 8) : image;
+        const qint64 image = CDIB::ByteCountFor(layout.size, MapInfo(type).bitsPerPixel);
+        stacks += hasBase ? 2 * image + CDIB::ByteCountFor(layout.size, 8) : image;
         if (slot.mapLoaded() && layout.placements[type] == MapPlacement::Scale &&
             slot.mapImage.Bounds().size() != layout.size) {
             const qint64 mapTexels = qint64{slot.mapImage.width()} * slot.mapImage.height();

@@ -141,7 +141,7 @@ qint64 LayerBytes(const SceneData& scene) {
     qint64 bytes = 0;
     for (const LayerFile& file : LayerFilesOf(scene)) {
         const MaterialRecord& material = scene.materials[file.material];
-        bytes += qint64{CDIB::StrideFor(material.layerWidth, file.BitsPerPixel())} * material.layerHeight;
+        bytes += CDIB::ByteCountFor(material.LayerBounds().size(), file.BitsPerPixel());
     }
     return bytes;
 }
