@@ -46,11 +46,12 @@ bool LoadImageFileIntoDib(const QString& path, CDIB& target) {
         outOfMemory ? ReportOutOfMemory() : ReportImageLoadError(path);
         return false;
     }
-    const qint64 texels = qint64{picture.width()} * picture.height() + qint64{target.width()} * target.height();
-    if (!ExceedsAvailableMemory(texels * kResampleBytesPerTexel) &&
-        ImgGetDib(ImgResample(picture, target.Bounds().size()), target.bitsPerPixel(), target)) {
-        return true;
+    const ImageResult resampled = ImgResample(picture, target.Bounds().size());
+    if (resampled.picture.isNull() && !resampled.outOfMemory) {
+        ReportImageLoadError(path);
+        return false;
     }
+    if (ImgGetDib(resampled.picture, target.bitsPerPixel(), target)) return true;
     ReportOutOfMemory();
     return false;
 }
@@ -119,7 +120,7 @@ void SaveLayerToFile(const LayerAddress& layer, SaveOptions options, const QStri
     QImage picture = ComposeForSave(layer, options.saveChoice);
     if (picture.isNull()) return;
     if (options.exportMesh) DrawMeshIntoPicture(picture, layer.material, g_PaintState.background);
-    if (!ImgWriteFile(picture, *path)) TellUser("Error saving " + QFileInfo(*path).fileName());
+    ReportImageWrite(ImgWriteFile(picture, *path), *path);
 }
 
 bool LoadIntoLayer(CDIB& image, CDIB& alpha, LoadChoice choice, const QString& path, const QString& alphaPath) {

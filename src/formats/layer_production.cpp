@@ -65,7 +65,6 @@ bool GenerateColourMap(MaterialRecord& material, QSize size) {
 
 // What BuildStacks takes for the material's stacks, and what it needs besides for a moment to place the largest map.
 qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated) {
-    const qint64 texels = qint64{layout.size.width()} * layout.size.height();
     qint64 stacks = 0;
     qint64 placing = 0;
     for (const MapType type : kMapImageOrder) {
@@ -75,8 +74,12 @@ qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& la
         stacks += hasBase ? 2 * image + CDIB::ByteCountFor(layout.size, 8) : image;
         if (slot.mapLoaded() && layout.placements[type] == MapPlacement::Scale &&
             slot.mapImage.Bounds().size() != layout.size) {
-            const qint64 mapTexels = qint64{slot.mapImage.width()} * slot.mapImage.height();
-            placing = std::max(placing, (mapTexels + texels) * kResampleBytesPerTexel);
+            // The map as a picture, resampled, and the layer made of that.
+            const qint64 map = CDIB::ByteCountFor(slot.mapImage.Bounds().size(), 24);
+            const qint64 resampled = CDIB::ByteCountFor(layout.size, 24);
+            placing = std::max(
+                placing, map + ImgResampleBytes(slot.mapImage.Bounds().size(), layout.size, Resampling::AreaAverage) +
+                             resampled);
         }
     }
     return stacks + placing;

@@ -27,8 +27,8 @@ void CopyMap(const CDIB& map, QPoint corner, CDIB& layer) {
 }
 
 bool StretchMap(const CDIB& map, CDIB& layer) {
-    const QImage stretched = ImgResample(ImgFromBitmap(map), layer.Bounds().size(), Resampling::AreaAverage);
-    return ImgGetDib(stretched, layer.bitsPerPixel(), layer);
+    const ImageResult stretched = ImgResample(ImgFromBitmap(map), layer.Bounds().size(), Resampling::AreaAverage);
+    return ImgGetDib(stretched.picture, layer.bitsPerPixel(), layer);
 }
 
 void TileMap(const CDIB& map, CDIB& layer) {

@@ -10,7 +10,7 @@
 namespace {
 
 // Null, after a message, for a file that is refused or cannot be read; left to the caller when memory ran out.
-ImageRead ReadMapFile(const QString& path) {
+ImageResult ReadMapFile(const QString& path) {
     const QString extension = ExtensionOf(path);
     if (extension == u"gif") {
         TellUser(
@@ -25,7 +25,7 @@ ImageRead ReadMapFile(const QString& path) {
             "do that. We apologise for the inconvenience, complaints should be addressed to Compuserve.");
         return {};
     }
-    ImageRead read = ImgReadFile(path, GifFiles::Read);
+    ImageResult read = ImgReadFile(path, GifFiles::Read);
     if (read.picture.isNull() && !read.outOfMemory)
         TellUser(path + "  -  file load error.  Possibly corrupt file, or unsupported file type.");
     return read;
@@ -33,7 +33,7 @@ ImageRead ReadMapFile(const QString& path) {
 
 // False only when there is no memory for the image.
 bool LoadMapImage(CDIB& image, const QString& path) {
-    const ImageRead read = ReadMapFile(path);
+    const ImageResult read = ReadMapFile(path);
     return !read.outOfMemory && (read.picture.isNull() || ImgGetDib(read.picture, 24, image));
 }
 

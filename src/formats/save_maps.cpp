@@ -65,9 +65,9 @@ bool SaveOneMap(const PaintedMap& map, bool ask) {
     if (!path) return false;
     CDIB scratch;
     const CDIB* composite = CompositeToSave(*map.material, map.type, scratch);
-    if (composite && SaveDibAsImage(*composite, *path)) return true;
-    TellUser("Error saving " + QFileInfo(*path).fileName());
-    return false;
+    const ImageWrite written = composite ? SaveDibAsImage(*composite, *path) : ImageWrite::OutOfMemory;
+    ReportImageWrite(written, *path);
+    return written == ImageWrite::Written;
 }
 
 }  // namespace

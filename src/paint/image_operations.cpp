@@ -4,37 +4,28 @@
 
 #include "platform/imaging.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 #include "scene/dib_files.h"
 
 namespace {
 
-// While a plane is changed it is held as a picture and as the changed picture besides, and ImgGetDib checks its own
-// copy. `besides` is held as well.
-bool Fits(const CDIB& plane, qint64 besides = 0) {
-    const qint64 texels = qint64{plane.width()} * plane.height();
-    if (!ExceedsAvailableMemory(besides + 2 * static_cast<qint64>(plane.ByteCount()) +
-                                texels * kImagingWorkBytesPerTexel))
-        return true;
-    ReportOutOfMemory();
-    return false;
-}
+constexpr char kImageOperationFailed[] = "The image could not be changed.";
 
-QImage Turned(const CDIB& plane, Turn turn) {
+ImageResult Turned(const CDIB& plane, Turn turn) {
     const QImage picture = ImgFromBitmap(plane);
     switch (turn) {
-    case Turn::FlipHorizontal: return ImgFlipHorizontal(picture);
-    case Turn::FlipVertical: return ImgFlipVertical(picture);
+    case Turn::FlipHorizontal: return ImageResult::Own(ImgFlipHorizontal(picture));
+    case Turn::FlipVertical: return ImageResult::Own(ImgFlipVertical(picture));
     case Turn::Clockwise: return ImgResample(ImgRotate(picture, 90), picture.size());
-    case Turn::Half: return ImgRotate(picture, 180);
+    case Turn::Half: return ImageResult::Own(ImgRotate(picture, 180));
     case Turn::Anticlockwise: return ImgResample(ImgRotate(picture, 270), picture.size());
     }
     return {};
 }
 
-bool Store(const QImage& picture, int bitsPerPixel, CDIB& plane) {
-    if (ImgGetDib(picture, bitsPerPixel, plane)) return true;
-    ReportOutOfMemory();
+// A failure of the imaging library that is not a lack of memory is no reason to tell the user to find more.
+bool Store(const ImageResult& result, int bitsPerPixel, CDIB& plane) {
+    if (ImgGetDib(result.picture, bitsPerPixel, plane)) return true;
+    result.picture.isNull() && !result.outOfMemory ? TellUser(kImageOperationFailed) : ReportOutOfMemory();
     return false;
 }
 
@@ -42,7 +33,6 @@ bool Store(const QImage& picture, int bitsPerPixel, CDIB& plane) {
 
 bool TurnLayer(CDIB& image, CDIB& alpha, Turn turn) {
     const WaitCursor wait;
-    if (!Fits(image, static_cast<qint64>(alpha.ByteCount()))) return false;
     // Both planes turn, or neither.
     CDIB turnedAlpha;
     if (!Store(Turned(alpha, turn), alpha.bitsPerPixel(), turnedAlpha)) return false;
@@ -53,10 +43,10 @@ bool TurnLayer(CDIB& image, CDIB& alpha, Turn turn) {
 
 bool InvertLayer(CDIB& image) {
     const WaitCursor wait;
-    return Fits(image) && Store(ImgInvert(ImgFromBitmap(image)), image.bitsPerPixel(), image);
+    return Store(ImageResult::Own(ImgInvert(ImgFromBitmap(image))), image.bitsPerPixel(), image);
 }
 
 bool ReduceLayerColours(CDIB& image, ColourReduction reduction) {
     const WaitCursor wait;
-    return Fits(image) && Store(ImgReduceColours(ImgFromBitmap(image), reduction), image.bitsPerPixel(), image);
+    return Store(ImgReduceColours(ImgFromBitmap(image), reduction), image.bitsPerPixel(), image);
 }

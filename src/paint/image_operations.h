@@ -7,7 +7,7 @@
 // As the picture stands upright. A quarter turn is squeezed back into the layer's size.
 enum class Turn { FlipHorizontal, FlipVertical, Clockwise, Half, Anticlockwise };
 
-// Each returns false when memory ran out; it has then told the user and changed nothing.
+// Each returns false when memory ran out or the imaging library failed; it has then told the user and changed nothing.
 bool TurnLayer(CDIB& image, CDIB& alpha, Turn turn);
 bool InvertLayer(CDIB& image);
 bool ReduceLayerColours(CDIB& image, ColourReduction reduction);

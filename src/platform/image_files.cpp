@@ -90,23 +90,23 @@ const char* CoderOf(ImageFileType type) {
     return std::ranges::find(kFormats, type, &Format::type)->coder;
 }
 
-// Per texel of the size that a file declares, what decoding it takes at most besides the file. The imaging library's
-// picture has four channels and an index of 16 bits, and a coder may hold as much as 6 bytes more, as the coefficients
-// of a progressive JPEG file do: 16 bits for each of three channels. Ours then takes up to 3 bytes. The caller's copy
-// in another format, with a conversion on the way, comes once the library's picture is gone, and takes less.
-constexpr qint64 kLibraryDecodeBytesPerTexel = kImagingWorkBytesPerTexel + 2 + 6 + 3;
 // Our own PCX decoder writes our picture straight away; the caller's conversion and copy come on top.
 constexpr qint64 kPcxDecodeBytesPerTexel = 3 + 3 + 3;
+// What encoding takes for each texel, besides the picture: the imaging library's own image, the file that it writes
+// (at most 3 bytes a texel, and a little more for headers) and our copy of that file.
+constexpr qint64 kLibraryEncodeBytesPerTexel = kImagingWorkBytesPerTexel + 3 + 3;
+constexpr qint64 kEncodeHeaderBytes = 1 << 20;
 
 bool Exceeds(QSize size, qint64 bytesPerTexel, qint64 more = 0) {
     return ExceedsAvailableMemory(qint64{size.width()} * size.height() * bytesPerTexel + more);
 }
 
-QImage PictureOfPcx(QByteArrayView contents, const PcxHeader& header) {
+ImageResult PictureOfPcx(QByteArrayView contents, const PcxHeader& header) {
     QImage image(header.width, header.height, header.planes == 1 ? QImage::Format_Indexed8 : QImage::Format_BGR888);
-    if (image.isNull() || !DecodePcx(contents, header, WritableRowsOf(image))) return {};
+    if (image.isNull()) return {.outOfMemory = true};
+    if (!DecodePcx(contents, header, WritableRowsOf(image))) return {};
     if (header.planes == 1) image.setColorTable(ReadPcxPalette(contents));
-    return image;
+    return {image};
 }
 
 }  // namespace
@@ -127,45 +127,53 @@ ImageFileType ImgTypeOfExtension(const QString& path) {
     });
 }
 
-ImageRead ImgReadContents(QByteArrayView contents, GifFiles gifs) {
+ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     const ImageFileType type = ImgTypeOfContents(contents);
     if (type == ImageFileType::Unknown || (type == ImageFileType::Gif && gifs == GifFiles::Refuse)) return {};
-    const ImageRead outOfMemory{.outOfMemory = true};
+    const ImageResult outOfMemory{.outOfMemory = true};
     if (const std::optional<PcxHeader> header = ReadPcxHeader(contents)) {
         if (Exceeds({header->width, header->height}, kPcxDecodeBytesPerTexel)) return outOfMemory;
-        return {PictureOfPcx(contents, *header)};
+        return PictureOfPcx(contents, *header);
     }
 
-    // The library is given a copy of the file, first to read the header and then the picture.
-    if (ExceedsAvailableMemory(contents.size())) return outOfMemory;
-    const QSize size = MagickSize(contents, CoderOf(type));
-    if (!IsValidImageSize(size.width(), size.height())) return {};
-    if (Exceeds(size, kLibraryDecodeBytesPerTexel, contents.size())) return outOfMemory;
-    const QImage image = MagickDecode(contents, CoderOf(type));
+    const MagickHeader header = MagickReadHeader(contents, CoderOf(type));
+    if (!IsValidImageSize(header.size.width(), header.size.height())) return {};
+    if (Exceeds(header.size, header.decodeBytesPerTexel)) return outOfMemory;
+    ImageResult read = MagickDecode(contents, CoderOf(type));
     // A set bit is white, but the library takes it for black.
-    return {type == ImageFileType::Pcx && IsMonochromePcx(contents) ? ImgInvert(image) : image};
+    if (type == ImageFileType::Pcx && IsMonochromePcx(contents)) read.picture = ImgInvert(read.picture);
+    return read;
 }
 
 QImage ImgDecode(QByteArrayView contents, GifFiles gifs) {
     return ImgReadContents(contents, gifs).picture;
 }
 
-ImageRead ImgReadFile(const QString& path, GifFiles gifs) {
-    // The file, and the imaging library's copy of it.
+ImageResult ImgReadFile(const QString& path, GifFiles gifs) {
     const qint64 size = QFileInfo(path).size();
-    if (size <= kMaxImageFileBytes && ExceedsAvailableMemory(2 * size)) return {.outOfMemory = true};
+    if (size <= kMaxImageFileBytes && ExceedsAvailableMemory(size)) return {.outOfMemory = true};
     const std::optional<QByteArray> contents = ReadWholeFile(path, kMaxImageFileBytes);
-    return contents ? ImgReadContents(*contents, gifs) : ImageRead();
+    return contents ? ImgReadContents(*contents, gifs) : ImageResult();
 }
 
-std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type) {
+EncodedImage ImgEncode(const QImage& image, ImageFileType type) {
+    if (type == ImageFileType::Unknown || type == ImageFileType::Gif || image.isNull()) return {};
+    if (type == ImageFileType::Pict && image.width() < kMinPictWidth) return {};
+    const qint64 conversion = image.format() == QImage::Format_Indexed8 ? 3 : 0;
+    const qint64 perTexel = conversion + (type == ImageFileType::Pcx ? 3 : kLibraryEncodeBytesPerTexel);
+    if (Exceeds(image.size(), perTexel, kEncodeHeaderBytes)) return {.outOfMemory = true};
     const QImage plain = ImgApplyPalette(image);
-    if (plain.isNull() || type == ImageFileType::Unknown || type == ImageFileType::Gif) return std::nullopt;
-    if (type == ImageFileType::Pict && plain.width() < kMinPictWidth) return std::nullopt;
-    return type == ImageFileType::Pcx ? EncodePcx(RowsOf(plain)) : MagickEncode(plain, CoderOf(type));
+    if (plain.isNull()) return {.outOfMemory = true};
+    if (type != ImageFileType::Pcx) return MagickEncode(plain, CoderOf(type));
+    const std::optional<QByteArray> file = EncodePcx(RowsOf(plain));
+    return {file, !file};
 }
 
-bool ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type) {
-    const std::optional<QByteArray> contents = ImgEncode(image, type.value_or(ImgTypeOfExtension(path)));
-    return contents && ReplaceFile(path, *contents);
+ImageWrite ImgWriteEncoded(const EncodedImage& encoded, const QString& path) {
+    if (!encoded.contents) return encoded.outOfMemory ? ImageWrite::OutOfMemory : ImageWrite::Failed;
+    return ReplaceFile(path, *encoded.contents) ? ImageWrite::Written : ImageWrite::Failed;
+}
+
+ImageWrite ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type) {
+    return ImgWriteEncoded(ImgEncode(image, type.value_or(ImgTypeOfExtension(path))), path);
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/imaging.h"
+
 // No picture is wider or higher than this.
 inline constexpr int kMaxImageSide = 16384;
 // Nor is a file of such a picture larger than this: four channels of 32 bits, uncompressed, and room for the rest.
@@ -26,23 +28,38 @@ ImageFileType ImgFileType(const QString& path);
 // Unknown for an extension that names no format that can be written.
 ImageFileType ImgTypeOfExtension(const QString& path);
 
-// A picture read from a file, or the reason why there is none.
-struct ImageRead {
-    QImage picture;            // null when there is none
-    bool outOfMemory = false;  // for that reason, and not because the file is damaged or of no known type
-};
+// The most that decoding a file in the imaging library holds at once for each texel, besides the file, whatever its
+// format: a palette or CMYK picture in the library, and a coder's own copy of the picture as large as the library's.
+inline constexpr qint64 kMostDecodeBytesPerTexel = 8 + 2 + 8;
 
 // The first picture of the file; null when it is damaged, too large or of no known type, or when decoding it would not
 // fit in the memory left. Only a file with 8-bit indices keeps its palette. Deeper samples are reduced to 8 bits, CMYK
 // is converted and alpha is dropped.
 QImage ImgDecode(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
-// The memory that decoding takes is checked before each step: for the file, for the imaging library's copy of it, and
-// for the pictures at the size that the header declares. The caller may then make one copy of the picture in another
-// format, such as a CDIB, and a conversion on the way.
-ImageRead ImgReadFile(const QString& path, GifFiles gifs = GifFiles::Refuse);
+// The memory that decoding takes is checked before each step: for the file, and for the pictures at the size that the
+// header declares. The caller may then make one copy of the picture in another format, such as a CDIB, and a
+// conversion on the way. A picture that is not read for lack of memory says so; one that is damaged, too large or of
+// no known type does not.
+ImageResult ImgReadFile(const QString& path, GifFiles gifs = GifFiles::Refuse);
 // The same for a file that has been read already.
-ImageRead ImgReadContents(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
+ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs = GifFiles::Refuse);
 
-std::optional<QByteArray> ImgEncode(const QImage& image, ImageFileType type);
+// The contents of an image file, or the reason why there are none.
+struct EncodedImage {
+    std::optional<QByteArray> contents;
+    bool outOfMemory = false;  // for that reason, and not because the picture cannot be written in that format
+};
+
+// The memory that encoding takes is checked before it starts.
+EncodedImage ImgEncode(const QImage& image, ImageFileType type);
+
+enum class ImageWrite {
+    Written,
+    Failed,       // the format cannot take the picture, or the file could not be written
+    OutOfMemory,  // encoding it would not fit in the memory left
+};
+
 // Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
-[[nodiscard]] bool ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type = {});
+[[nodiscard]] ImageWrite ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type = {});
+// A file written from the contents, as ImgWriteFile writes it.
+[[nodiscard]] ImageWrite ImgWriteEncoded(const EncodedImage& encoded, const QString& path);

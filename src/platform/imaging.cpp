@@ -6,10 +6,17 @@
 
 #include "platform/image_files.h"
 #include "platform/magick.h"
+#include "platform/system_memory.h"
 
 namespace {
 
 constexpr int kMidGrey = 128;
+
+// Whether a picture of that size and format can be made in the memory left. Every operation that makes one asks first.
+bool RoomFor(QSize size, QImage::Format format) {
+    const qint64 rowBytes = (qint64{size.width()} * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    return !ExceedsAvailableMemory(rowBytes * size.height());
+}
 
 bool IsGrey(const QImage& image) {
     return image.format() == QImage::Format_Grayscale8;
@@ -19,7 +26,9 @@ bool IsGrey(const QImage& image) {
 // conversions would start threads.
 template <class Put>
 QImage Converted(const QImage& image, QImage::Format format, Put put) {
+    if (!RoomFor(image.size(), format)) return {};
     QImage result(image.size(), format);
+    if (result.isNull()) return result;
     const int step = result.depth() / 8;
     const auto convert = [&](auto colourAt) {
         for (int y = 0; y < result.height(); ++y) {
@@ -45,15 +54,16 @@ int MeanOf(QRgb colour) {
     return (qRed(colour) + qGreen(colour) + qBlue(colour)) / 3;
 }
 
-QImage Reduced(const QImage& image, ColourReduction reduction) {
+ImageResult Reduced(const QImage& image, ColourReduction reduction) {
     switch (reduction) {
     case ColourReduction::Halftone: return MagickHalftone(ImgTo8BitGrey(image));
     case ColourReduction::Monochrome:
-        return Converted(image, QImage::Format_Grayscale8,
-                         [](QRgb colour, std::uint8_t* out) { *out = MeanOf(colour) < kMidGrey ? 0 : 255; });
+        return ImageResult::Own(Converted(image, QImage::Format_Grayscale8, [](QRgb colour, std::uint8_t* out) {
+            *out = MeanOf(colour) < kMidGrey ? 0 : 255;
+        }));
     case ColourReduction::Colours16: return MagickQuantise(ImgApplyPalette(image), 16);
-    case ColourReduction::Colours256: return image.depth() == 8 ? image : MagickQuantise(image, 256);
-    case ColourReduction::Greys256: return ImgTo8BitGrey(image);
+    case ColourReduction::Colours256: return image.depth() == 8 ? ImageResult::Own(image) : MagickQuantise(image, 256);
+    case ColourReduction::Greys256: return ImageResult::Own(ImgTo8BitGrey(image));
     }
     return {};
 }
@@ -61,19 +71,22 @@ QImage Reduced(const QImage& image, ColourReduction reduction) {
 }  // namespace
 
 QImage ImgFlipVertical(const QImage& image) {
-    return image.mirrored(false, true);
+    return RoomFor(image.size(), image.format()) ? image.mirrored(false, true) : QImage();
 }
 
 QImage ImgFlipHorizontal(const QImage& image) {
-    return image.mirrored(true, false);
+    return RoomFor(image.size(), image.format()) ? image.mirrored(true, false) : QImage();
 }
 
 QImage ImgRotate(const QImage& image, int degrees) {
-    return image.transformed(QTransform().rotate(degrees));
+    const QSize turned = degrees % 180 == 0 ? image.size() : image.size().transposed();
+    return RoomFor(turned, image.format()) ? image.transformed(QTransform().rotate(degrees)) : QImage();
 }
 
 QImage ImgInvert(const QImage& image) {
     QImage inverted = ImgApplyPalette(image);
+    // Inverting a picture that is shared with another makes a copy of it.
+    if (inverted.isNull() || (!inverted.isDetached() && !RoomFor(inverted.size(), inverted.format()))) return {};
     inverted.invertPixels();
     return inverted;
 }
@@ -98,15 +111,22 @@ QImage ImgApplyPalette(const QImage& image) {
 
 QImage ImgIgnorePalette(const QImage& image) {
     if (image.format() != QImage::Format_Indexed8) return image;
+    if (!RoomFor(image.size(), QImage::Format_Grayscale8)) return {};
     return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_Grayscale8).copy();
 }
 
-QImage ImgResample(const QImage& image, QSize size, Resampling resampling) {
-    if (!IsValidImageSize(size.width(), size.height())) return {};
-    return size == image.size() ? ImgApplyPalette(image) : MagickResample(ImgApplyPalette(image), size, resampling);
+qint64 ImgResampleBytes(QSize from, QSize to, Resampling resampling) {
+    return from == to ? 0 : MagickResampleBytes(from, to, resampling, 3);
 }
 
-QImage ImgReduceColours(const QImage& image, ColourReduction reduction) {
-    const QImage reduced = Reduced(image, reduction);
-    return IsGrey(image) ? reduced : ImgTo24Bit(reduced);
+ImageResult ImgResample(const QImage& image, QSize size, Resampling resampling) {
+    if (!IsValidImageSize(size.width(), size.height())) return {};
+    if (image.isNull() || size == image.size()) return ImageResult::Own(ImgApplyPalette(image));
+    return MagickResample(ImgApplyPalette(image), size, resampling);
+}
+
+ImageResult ImgReduceColours(const QImage& image, ColourReduction reduction) {
+    const ImageResult reduced = Reduced(image, reduction);
+    if (reduced.picture.isNull() || IsGrey(image)) return reduced;
+    return ImageResult::Own(ImgTo24Bit(reduced.picture));
 }

@@ -1,9 +1,19 @@
 // Operations on whole pictures. A picture is a QImage that stands upright, in one of three formats: Format_BGR888,
 // Format_Grayscale8, or Format_Indexed8 with 256 colours. A null image means failure, and every operation passes it on,
-// so a chain of them needs one check at its end.
+// so a chain of them needs one check at its end. Each checks the memory left before it makes a picture. Our own
+// operations fail only for lack of memory; those that the imaging library does say why they failed.
 #pragma once
 
 #include <QImage>
+
+// A picture that was made or read, or the reason why there is none.
+struct ImageResult {
+    QImage picture;            // null when there is none
+    bool outOfMemory = false;  // for that reason, and not because the picture or its file could not be used
+
+    // The result of one of our own operations, which fail only for lack of memory.
+    static ImageResult Own(const QImage& picture) { return {picture, picture.isNull()}; }
+};
 
 QImage ImgFlipVertical(const QImage& image);
 QImage ImgFlipHorizontal(const QImage& image);
@@ -28,14 +38,13 @@ enum class Resampling {
 // What the imaging library holds for a moment while it works on a picture, for each texel: an image of its own, of
 // four channels of 16 bits.
 inline constexpr qint64 kImagingWorkBytesPerTexel = 8;
-// What resampling takes for each texel of the picture and of the result: each held at up to 3 bytes a texel, and as
-// the library's image besides.
-inline constexpr qint64 kResampleBytesPerTexel = 3 + kImagingWorkBytesPerTexel;
 
+// The most that ImgResample holds at once besides the picture that it is given, for one of up to 24 bits.
+qint64 ImgResampleBytes(QSize from, QSize to, Resampling resampling = Resampling::Smooth);
 // A grey picture stays grey; any other comes back at 24 bits. At its own size a picture keeps its colours exactly.
-QImage ImgResample(const QImage& image, QSize size, Resampling resampling = Resampling::Smooth);
+ImageResult ImgResample(const QImage& image, QSize size, Resampling resampling = Resampling::Smooth);
 
 enum class ColourReduction { Halftone, Monochrome, Colours16, Colours256, Greys256 };
 
 // A grey picture stays grey; any other comes back at 24 bits.
-QImage ImgReduceColours(const QImage& image, ColourReduction reduction);
+ImageResult ImgReduceColours(const QImage& image, ColourReduction reduction);

@@ -2,10 +2,21 @@
 
 #include <Magick++.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
 
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "platform/files.h"
 #include "platform/image_files.h"
+#include "platform/system_memory.h"
 
 namespace {
 
@@ -13,20 +24,62 @@ constexpr int kPaletteSize = 256;
 constexpr std::size_t kLargest4BitPalette = 16;
 constexpr int kJpegQuality = 95;
 
+// The library looks for its configuration files, the policy among them, in these folders first.
+constexpr char kConfigurePath[] = "MAGICK_CONFIGURE_PATH";
+
+// The library's resources for this process. A system's policy file caps whatever the library is told at run time, and
+// the one that Debian ships would have it refuse pictures of a fraction of kMaxImageSide, or call them corrupt: the
+// program's own memory check decides what fits instead. Where two policy files name a resource, the first on the
+// library's path counts; the system's rules on coders, delegates and paths still apply, since this file names none.
+QByteArray ResourcePolicy() {
+    return QStringLiteral(R"(<policymap>
+  <policy domain="resource" name="memory" value="%1"/>
+  <policy domain="resource" name="map" value="%1"/>
+  <policy domain="resource" name="area" value="%1"/>
+  <policy domain="resource" name="width" value="%2"/>
+  <policy domain="resource" name="height" value="%2"/>
+</policymap>
+)")
+        .arg(std::numeric_limits<std::int64_t>::max())
+        .arg(kMaxImageSide)
+        .toUtf8();
+}
+
+// The library reads its policy while it starts, from a folder that exists only for that moment; the environment is
+// then given back as it was.
 void StartMagick() {
+    const QTemporaryDir folder;
+    const std::optional<QByteArray> previous =
+        qEnvironmentVariableIsSet(kConfigurePath) ? std::optional(qgetenv(kConfigurePath)) : std::nullopt;
+    if (folder.isValid() && ReplaceFile(folder.filePath("policy.xml"), ResourcePolicy())) {
+        QByteArray path = QFile::encodeName(folder.path());
+        if (previous && !previous->isEmpty()) path += QDir::listSeparator().toLatin1() + *previous;
+        qputenv(kConfigurePath, path);
+    }
     Magick::InitializeMagick(nullptr);
+    previous ? qputenv(kConfigurePath, *previous) : qunsetenv(kConfigurePath);
+
     Magick::ResourceLimits::thread(1);
     // Checked by every coder before it allocates pixels.
     Magick::ResourceLimits::width(kMaxImageSide);
     Magick::ResourceLimits::height(kMaxImageSide);
+    // Pixels stay in memory, whose use has been checked before the library is called.
+    Magick::ResourceLimits::memory(std::numeric_limits<std::int64_t>::max());
+    Magick::ResourceLimits::map(std::numeric_limits<std::int64_t>::max());
+    Magick::ResourceLimits::area(std::numeric_limits<std::int64_t>::max());
 }
 
-// The result of `work`, or an empty one when it throws.
+// The result of `work`; when it throws, an empty one that tells whether memory ran out. Anything else that the library
+// throws means that it could not do the work: a damaged file, or a format that it cannot write.
 template <class Work>
 auto Guarded(Work work) -> decltype(work()) {
     try {
         [[maybe_unused]] static const bool started = (StartMagick(), true);
         return work();
+    } catch (const Magick::ErrorResourceLimit&) {
+        return {.outOfMemory = true};
+    } catch (const std::bad_alloc&) {
+        return {.outOfMemory = true};
     } catch (const std::exception&) {
         return {};
     }
@@ -77,11 +130,15 @@ QList<QRgb> PaletteOf(const Magick::Image& image) {
     return palette;
 }
 
-QImage FromMagick(const Magick::Image& image, QImage::Format format) {
+enum class RowOrder { AsItIs, Reversed };
+
+QImage FromMagick(const Magick::Image& image, QImage::Format format, RowOrder order = RowOrder::AsItIs) {
     QImage picture(static_cast<int>(image.columns()), static_cast<int>(image.rows()), format);
+    if (picture.isNull()) throw std::bad_alloc();
     if (format == QImage::Format_Indexed8) picture.setColorTable(PaletteOf(image));
     for (int y = 0; y < picture.height(); ++y) {
-        const Magick::PixelPacket* in = Checked(image.getConstPixels(0, y, picture.width(), 1));
+        const int row = order == RowOrder::Reversed ? picture.height() - 1 - y : y;
+        const Magick::PixelPacket* in = Checked(image.getConstPixels(0, row, picture.width(), 1));
         std::uint8_t* out = picture.scanLine(y);
         if (format == QImage::Format_Indexed8) {
             std::copy_n(Checked(image.getConstIndexes()), picture.width(), out);
@@ -104,15 +161,94 @@ bool Has8BitIndices(const Magick::Image& image) {
            image.colorMapSize() > kLargest4BitPalette && image.colorMapSize() <= kPaletteSize;
 }
 
-// Warnings are mostly about a tag or a colour profile, and the picture is sound. A JPEG file cut short is not.
-bool Read(Magick::Image& image, QByteArrayView contents) {
+// Throws what the library reports, but for warnings: those are mostly about a tag or a colour profile, and the picture
+// is sound. A JPEG file cut short is not. Returns whether it threw a warning.
+template <class Report>
+bool Reported(Report report) {
     try {
-        image.read(Magick::Blob(contents.data(), contents.size()));
+        report();
     } catch (const Magick::Warning& warning) {
-        if (std::string_view(warning.what()).find("Premature end") != std::string_view::npos) return false;
+        if (std::string_view(warning.what()).find("Premature end") != std::string_view::npos) throw;
+        return true;
     }
+    return false;
+}
+
+enum class Reading { HeaderOnly, Whole };
+
+// The first picture of a file of the coder's format. The library reads straight from our copy of the file; Magick++'s
+// own Blob would copy it first.
+Magick::Image Read(QByteArrayView contents, const char* coder, Reading reading) {
+    Magick::Image options;
+    options.magick(coder);
+    options.subRange(1);
+    // Many writers get this field of the header wrong.
+    options.defineValue("bmp", "ignore-filesize", "true");
+
+    MagickCore::ExceptionInfo* const exception = MagickCore::AcquireExceptionInfo();
+    const auto read = reading == Reading::HeaderOnly ? MagickCore::PingBlob : MagickCore::BlobToImage;
+    MagickCore::Image* const picture = read(options.imageInfo(), contents.data(), contents.size(), exception);
+    // The image owns what was read, whatever is thrown next.
+    Magick::Image image = picture ? Magick::Image(picture) : Magick::Image();
+    const bool quiet = reading == Reading::HeaderOnly;
+    // Magick++ frees an exception that it throws, and leaves it to its caller otherwise. A coder reports some things
+    // in the exception that it is given, and others in the picture's own.
+    if (!Reported([&] { Magick::throwException(exception, quiet); })) MagickCore::DestroyExceptionInfo(exception);
+    image.quiet(quiet);
+    Reported([&] { image.throwImageException(); });
     image.quiet(true);
-    return image.isValid();
+    if (!image.isValid()) throw std::runtime_error("no picture");
+    return image;
+}
+
+// A Targa file says which corner comes first; the library only notes it. Most have the bottom row first, which our
+// copy turns round: turning the library's picture would make a second one.
+bool IsTarga(std::string_view coder) {
+    return coder == "TGA";
+}
+
+// The bytes of a progressive JPEG file's coefficients for each texel, rounded up: 16 bits for each sample, and the
+// sampling factors of its channels ("2x2,1x1,1x1") tell how many samples a texel has. Three samples without them.
+qint64 JpegCoefficientBytesPerTexel(const Magick::Image& header) {
+    constexpr qint64 kSampleBytes = 2;
+    constexpr qint64 kUsualSamples = 3;
+    qint64 blocks = 0;
+    qint64 largest = 1;
+    for (const QString& factor : QString::fromStdString(header.attribute("jpeg:sampling-factor")).split(u',')) {
+        const QStringList sides = factor.split(u'x');
+        const qint64 area = sides.size() == 2 ? qint64{sides[0].toInt()} * sides[1].toInt() : 0;
+        if (area <= 0) return kSampleBytes * kUsualSamples;
+        blocks += area;
+        largest = std::max(largest, area);
+    }
+    return (kSampleBytes * blocks + largest - 1) / largest;
+}
+
+// Per texel, the most that decoding holds at once besides the file, as measured for each kind of file. The library's
+// picture has four channels of 16 bits, and an index of 16 bits for a palette or CMYK picture; once the coder is done
+// with its own buffers, ours is made from it, at 1 or 3 bytes. A coder that has the whole picture in a buffer of its
+// own before it gives rows holds that beside the library's picture: a progressive JPEG file its coefficients; a PNG
+// file whose rows are interlaced its rows, as they are stored; a JPEG-compressed TIFF file 4 bytes a texel; and a Targa
+// file that is turned round the library's picture a second time.
+qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder) {
+    const bool indexed = header.classType() == Magick::PseudoClass || header.colorSpace() == Magick::CMYKColorspace;
+    const qint64 library = kImagingWorkBytesPerTexel + (indexed ? 2 : 0);
+    const qint64 ours = Has8BitIndices(header) ? 1 : 3;
+    qint64 coderBuffer = 0;
+    if (header.interlaceType() == Magick::JPEGInterlace) coderBuffer = JpegCoefficientBytesPerTexel(header);
+    if (header.interlaceType() == Magick::PNGInterlace) {
+        const qint64 channels =
+            (header.classType() == Magick::PseudoClass || header.colorSpace() == Magick::GRAYColorspace ? 1 : 3) +
+            (header.matte() ? 1 : 0);
+        coderBuffer = channels * (header.depth() > 8 ? 2 : 1);
+    }
+    if (coder == "TIFF" && header.compressType() == Magick::JPEGCompression) coderBuffer = 4;
+    const Magick::OrientationType corner = header.orientation();
+    if (IsTarga(coder) && corner != Magick::TopLeftOrientation && corner != Magick::BottomLeftOrientation &&
+        corner != Magick::UndefinedOrientation) {
+        coderBuffer = kImagingWorkBytesPerTexel;
+    }
+    return library + std::max(ours, coderBuffer);
 }
 
 // Left to itself the library would order a grey palette as it likes; each index has to be its grey level.
@@ -125,55 +261,48 @@ void GiveGreyPalette(Magick::Image& image, const QImage& picture) {
     }
 }
 
-// The picture after `change` has worked on it.
+qint64 TexelsOf(QSize size) {
+    return qint64{size.width()} * size.height();
+}
+
+// The picture after `change` has worked on it, when what the work holds at once, `workBytes`, fits in the memory left.
+// A null picture comes from one of our own operations, which fail only for lack of memory.
 template <class Change>
-QImage Changed(const QImage& picture, Change change) {
-    if (picture.isNull()) return {};
+ImageResult Changed(const QImage& picture, qint64 workBytes, Change change) {
+    if (picture.isNull() || ExceedsAvailableMemory(workBytes)) return {.outOfMemory = true};
     return Guarded([&] {
         Magick::Image image = ToMagick(picture);
         change(image);
-        return FromMagick(image, picture.format());
+        return ImageResult{FromMagick(image, picture.format())};
     });
-}
-
-// An image that reads the first picture of a file of the coder's format.
-Magick::Image ReaderFor(const char* coder) {
-    Magick::Image image;
-    image.magick(coder);
-    image.subRange(1);
-    // Many writers get this field of the header wrong.
-    image.defineValue("bmp", "ignore-filesize", "true");
-    return image;
 }
 
 }  // namespace
 
-QSize MagickSize(QByteArrayView contents, const char* coder) {
-    return Guarded([&]() -> QSize {
-        Magick::Image image = ReaderFor(coder);
-        image.quiet(true);
-        image.ping(Magick::Blob(contents.data(), contents.size()));
-        return {static_cast<int>(image.columns()), static_cast<int>(image.rows())};
+MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder) {
+    return Guarded([&] {
+        const Magick::Image header = Read(contents, coder, Reading::HeaderOnly);
+        return MagickHeader{{static_cast<int>(header.columns()), static_cast<int>(header.rows())},
+                            DecodeBytesPerTexel(header, coder)};
     });
 }
 
-QImage MagickDecode(QByteArrayView contents, const char* coder) {
-    return Guarded([&]() -> QImage {
-        Magick::Image image = ReaderFor(coder);
-        if (!Read(image, contents)) return {};
-
-        // A Targa file says which corner comes first; the library only notes it.
-        if (std::string_view(coder) == "TGA") image.autoOrient();
+ImageResult MagickDecode(QByteArrayView contents, const char* coder) {
+    return Guarded([&] {
+        Magick::Image image = Read(contents, coder, Reading::Whole);
+        const bool bottomFirst = IsTarga(coder) && image.orientation() == Magick::BottomLeftOrientation;
+        if (IsTarga(coder) && !bottomFirst) image.autoOrient();
         const Magick::ColorspaceType space = image.colorSpace();
         if (space == Magick::CMYKColorspace || space == Magick::LabColorspace || space == Magick::YCbCrColorspace) {
             image.colorSpace(Magick::sRGBColorspace);
         }
-        return FromMagick(image, Has8BitIndices(image) ? QImage::Format_Indexed8 : QImage::Format_BGR888);
+        return ImageResult{FromMagick(image, Has8BitIndices(image) ? QImage::Format_Indexed8 : QImage::Format_BGR888,
+                                      bottomFirst ? RowOrder::Reversed : RowOrder::AsItIs)};
     });
 }
 
-std::optional<QByteArray> MagickEncode(const QImage& picture, const char* coder) {
-    return Guarded([&]() -> std::optional<QByteArray> {
+EncodedImage MagickEncode(const QImage& picture, const char* coder) {
+    return Guarded([&] {
         const bool grey = picture.depth() == 8;
         const std::string_view name = coder;
         Magick::Image image = ToMagick(picture);
@@ -192,13 +321,22 @@ std::optional<QByteArray> MagickEncode(const QImage& picture, const char* coder)
 
         Magick::Blob file;
         image.write(&file, coder);
-        if (file.length() == 0) return std::nullopt;
-        return QByteArray(static_cast<const char*>(file.data()), static_cast<qsizetype>(file.length()));
+        if (file.length() == 0) return EncodedImage{};
+        return EncodedImage{QByteArray(static_cast<const char*>(file.data()), static_cast<qsizetype>(file.length()))};
     });
 }
 
-QImage MagickResample(const QImage& picture, QSize size, Resampling resampling) {
-    return Changed(picture, [&](Magick::Image& image) {
+qint64 MagickResampleBytes(QSize from, QSize to, Resampling resampling, int bytesPerTexel) {
+    const qint64 library = kImagingWorkBytesPerTexel;
+    const qint64 result = TexelsOf(to) * (library + bytesPerTexel);
+    if (resampling == Resampling::AreaAverage) return std::max(library * (TexelsOf(from) + TexelsOf(to)), result);
+    const qint64 between = std::max(qint64{to.width()} * from.height(), qint64{from.width()} * to.height());
+    return std::max(library * (TexelsOf(from) + between + TexelsOf(to)), result);
+}
+
+ImageResult MagickResample(const QImage& picture, QSize size, Resampling resampling) {
+    const qint64 work = MagickResampleBytes(picture.size(), size, resampling, picture.depth() / 8);
+    return Changed(picture, work, [&](Magick::Image& image) {
         Magick::Geometry exactly(size.width(), size.height());
         exactly.aspect(true);
         if (resampling == Resampling::AreaAverage) return image.scale(exactly);
@@ -207,14 +345,18 @@ QImage MagickResample(const QImage& picture, QSize size, Resampling resampling) 
     });
 }
 
-QImage MagickQuantise(const QImage& picture, int colours) {
-    return Changed(picture, [&](Magick::Image& image) {
+ImageResult MagickQuantise(const QImage& picture, int colours) {
+    // The classification of the colours and the palette's indices, as measured.
+    constexpr qint64 kQuantiseBytesPerTexel = 5;
+    const qint64 work = TexelsOf(picture.size()) * (kImagingWorkBytesPerTexel + kQuantiseBytesPerTexel + 3);
+    return Changed(picture, work, [&](Magick::Image& image) {
         image.quantizeColors(colours);
         image.quantizeDither(false);
         image.quantize();
     });
 }
 
-QImage MagickHalftone(const QImage& picture) {
-    return Changed(picture, [](Magick::Image& image) { image.orderedDither("h8x8a"); });
+ImageResult MagickHalftone(const QImage& picture) {
+    const qint64 work = TexelsOf(picture.size()) * (kImagingWorkBytesPerTexel + picture.depth() / 8);
+    return Changed(picture, work, [](Magick::Image& image) { image.orderedDither("h8x8a"); });
 }

@@ -7,14 +7,27 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "platform/image_files.h"
 #include "platform/imaging.h"
 
-// The size of the first picture, as its header gives it, without decoding it; empty when the header cannot be read.
-QSize MagickSize(QByteArrayView contents, const char* coder);
-QImage MagickDecode(QByteArrayView contents, const char* coder);
+// Each says of a failure whether memory ran out, or whether the library could not read or do what it was given. Each
+// that works on a picture checks what it holds against the memory left before it starts; decoding and encoding are
+// checked by the caller.
+
+// What the header of a file's first picture tells, without decoding it.
+struct MagickHeader {
+    QSize size;                      // empty when the header cannot be read
+    qint64 decodeBytesPerTexel = 0;  // the most that decoding the picture holds at once, besides the file
+    bool outOfMemory = false;
+};
+
+MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder);
+ImageResult MagickDecode(QByteArrayView contents, const char* coder);
 
 // These take grey and 24-bit pictures, and keep their format.
-std::optional<QByteArray> MagickEncode(const QImage& image, const char* coder);
-QImage MagickResample(const QImage& image, QSize size, Resampling resampling);
-QImage MagickQuantise(const QImage& image, int colours);
-QImage MagickHalftone(const QImage& image);
+EncodedImage MagickEncode(const QImage& image, const char* coder);
+ImageResult MagickResample(const QImage& image, QSize size, Resampling resampling);
+// What MagickResample holds at most at once, as measured, besides the picture that it is given.
+qint64 MagickResampleBytes(QSize from, QSize to, Resampling resampling, int bytesPerTexel);
+ImageResult MagickQuantise(const QImage& image, int colours);
+ImageResult MagickHalftone(const QImage& image);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QFileInfo>
+
 #include "platform/files.h"
 #include "platform/imaging.h"
 #include "platform/paths.h"
@@ -36,7 +38,7 @@ DibRead DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, std::optional<Q
         layer = std::move(decoded);
         return DibRead::Read;
     }
-    const ImageRead read = ImgReadContents(contents);
+    const ImageResult read = ImgReadContents(contents);
     if (read.picture.isNull()) return read.outOfMemory ? DibRead::OutOfMemory : DibRead::Unreadable;
     if (size && read.picture.size() != *size) return DibRead::Unreadable;
     // With a picture to convert, only memory can be lacking.
@@ -47,6 +49,7 @@ DibRead DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, std::optional<Q
 }  // namespace
 
 QImage ImgFromBitmap(const CDIB& dib, RowOrder order) {
+    if (ExceedsAvailableMemory(static_cast<qint64>(dib.ByteCount()))) return {};
     QImage image(dib.width(), dib.height(), dib.AsQImage().format());
     if (!image.isNull()) CopyRows(UprightRows(dib, order), WritableRowsOf(image));
     return image;
@@ -63,14 +66,15 @@ bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order)
     return true;
 }
 
-std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type) {
-    if (layer.IsEmpty()) return std::nullopt;
-    return type == ImageFileType::Pcx ? EncodePcx(UprightRows(layer)) : ImgEncode(ImgFromBitmap(layer), type);
+EncodedImage EncodeDib(const CDIB& layer, ImageFileType type) {
+    if (layer.IsEmpty()) return {};
+    if (type != ImageFileType::Pcx) return ImgEncode(ImgFromBitmap(layer), type);
+    const std::optional<QByteArray> file = EncodePcx(UprightRows(layer));
+    return {file, !file};
 }
 
-bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type) {
-    const std::optional<QByteArray> contents = EncodeDib(layer, type.value_or(ImgTypeOfExtension(path)));
-    return contents && ReplaceFile(path, *contents);
+ImageWrite SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type) {
+    return ImgWriteEncoded(EncodeDib(layer, type.value_or(ImgTypeOfExtension(path))), path);
 }
 
 DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qint64 maxFileBytes,
@@ -85,4 +89,12 @@ DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qin
 
 void ReportImageLoadError(const QString& path) {
     TellUser(path + "  -  file load error.\nPossibly corrupt or missing file.");
+}
+
+void ReportImageWrite(ImageWrite written, const QString& path) {
+    switch (written) {
+    case ImageWrite::Written: break;
+    case ImageWrite::Failed: TellUser("Error saving " + QFileInfo(path).fileName()); break;
+    case ImageWrite::OutOfMemory: ReportOutOfMemory(); break;
+    }
 }

@@ -20,10 +20,10 @@ QImage ImgFromBitmap(const CDIB& dib, RowOrder order = RowOrder::BottomFirst);
 [[nodiscard]] bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order = RowOrder::BottomFirst);
 
 // The contents of an image file that shows the layer.
-std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type);
+EncodedImage EncodeDib(const CDIB& layer, ImageFileType type);
 
 // Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
-[[nodiscard]] bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type = {});
+[[nodiscard]] ImageWrite SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type = {});
 
 enum class DibRead {
     Read,
@@ -39,3 +39,5 @@ enum class DibRead {
 
 // Tells the user that the file could not be read.
 void ReportImageLoadError(const QString& path);
+// Tells the user why the file was not written, if it was not.
+void ReportImageWrite(ImageWrite written, const QString& path);

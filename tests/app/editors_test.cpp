@@ -119,9 +119,9 @@ TEST_F(EditorsTest, ABitmapHeadComesFromAFileAndCanBeInverted) {
     CDIB picture;
     ASSERT_TRUE(picture.Create8Grey(32, 32));
     *picture.Texel(3, 30) = 55;  // in the second row from the top
-    ASSERT_TRUE(SaveDibAsImage(picture, TempPath("head.bmp")));
+    ASSERT_EQ(SaveDibAsImage(picture, TempPath("head.bmp")), ImageWrite::Written);
     ASSERT_TRUE(picture.Create8Grey(64, 64));
-    ASSERT_TRUE(SaveDibAsImage(picture, TempPath("large.bmp")));
+    ASSERT_EQ(SaveDibAsImage(picture, TempPath("large.bmp")), ImageWrite::Written);
 
     Select<BrushRecord>("Star");
     user.files = {TempPath("head.bmp"), TempPath("large.bmp")};

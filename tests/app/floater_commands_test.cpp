@@ -14,8 +14,11 @@
 #include "paint/clone_source.h"
 #include "paint/floater.h"
 #include "paint/selection.h"
+#include "platform/files.h"
+#include "platform/image_files.h"
 #include "render/compositor.h"
 #include "scene/dib_files.h"
+#include "support/memory_left.h"
 
 namespace {
 
@@ -106,6 +109,48 @@ TEST_F(FloaterCommandsTest, PastesAnyPictureUprightAndRefusesADamagedBlock) {
     RunCommand(ID_EDIT_PASTE);
     EXPECT_THAT(user.messages, testing::ElementsAre("Couldn't get data from ClipBoard"));
     EXPECT_EQ(g_Floater.planes.Size(), QSize(1, 2));
+}
+
+// What another program puts on the clipboard, as the platform passes it on: the bytes of a PNG file, which Qt's own
+// reader decodes when a picture is asked for.
+class OtherProgramsPicture : public QMimeData {
+public:
+    explicit OtherProgramsPicture(QByteArray file) : file_(std::move(file)) {}
+    QStringList formats() const override { return {"image/png", "application/x-qt-image"}; }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override {
+        if (type == "image/png") return file_;
+        return type == "application/x-qt-image" ? QVariant(QImage::fromData(file_, "PNG")) : QVariant();
+    }
+
+private:
+    QByteArray file_;
+};
+
+// Qt's reader refuses a picture of more than 256 MB by a limit of its own; this one takes 269 MB in the format that
+// it decodes to, and fits in the memory left.
+TEST_F(FloaterCommandsTest, PastesAnotherProgramsPictureAsLargeAsTheMemoryLeftAllows) {
+    const QSize size(8200, 8200);
+    QImage picture(size, QImage::Format_BGR888);
+    picture.fill(QColor(10, 20, 30));
+    ASSERT_EQ(ImgWriteFile(picture, TempPath("large.png")), ImageWrite::Written);
+    clipboard.setMimeData(new OtherProgramsPicture(*ReadWholeFile(TempPath("large.png"))));
+    RunCommand(ID_EDIT_PASTE);
+    EXPECT_THAT(user.messages, IsEmpty());
+    ASSERT_EQ(g_Floater.planes.Size(), size);
+    EXPECT_EQ(g_Floater.planes.values[Colour].Texel(8199, 0)[2], 10);
+
+    // The same picture, when it would not fit.
+    Load();
+    clipboard.setMimeData(new OtherProgramsPicture(*ReadWholeFile(TempPath("large.png"))));
+    {
+        const MemoryLeft left(kMemoryReserve + 8 * qint64{size.width()} * size.height());
+        RunCommand(ID_EDIT_PASTE);
+    }
+    EXPECT_THAT(user.messages, testing::ElementsAre(kOutOfMemoryText));
+    EXPECT_FALSE(g_Floater.planes.Size().isValid() && g_Floater.planes.Size() == size);
 }
 
 TEST_F(FloaterCommandsTest, NothingOfAHoveringFloaterIsLeftBehind) {

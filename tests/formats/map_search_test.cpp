@@ -97,11 +97,12 @@ TEST_F(MapSearchTest, GifsAndDamagedFilesAreReportedAndLeftOut) {
     EXPECT_THAT(user.questions, IsEmpty());
 }
 
-// Reading a map of 1024 x 1024 texels takes 19 MB for a moment: 16 bytes a texel in the imaging library and 3 in our
+// Reading a map of 1024 x 1024 texels takes 11 MB for a moment: 8 bytes a texel in the imaging library and 3 in our
 // picture. Each map that has been read then holds 3 MB until its layers are made.
 TEST_F(MapSearchTest, EachMapIsReadInTheMemoryThatTheMapsBeforeItLeft) {
     constexpr std::int64_t kTexels = 1024 * 1024;
-    ASSERT_TRUE(ImgWriteFile(MakePicture(TestColour, QImage::Format_BGR888, {1024, 1024}), "one.png"));
+    ASSERT_EQ(ImgWriteFile(MakePicture(TestColour, QImage::Format_BGR888, {1024, 1024}), "one.png"),
+              ImageWrite::Written);
     SetMapPaths({"."});
     for (MapSlot& slot : Material().mapSlots) slot.mapName = "one.png";
     std::int64_t mostHeld = 0;
@@ -114,7 +115,7 @@ TEST_F(MapSearchTest, EachMapIsReadInTheMemoryThatTheMapsBeforeItLeft) {
         };
     };
 
-    const MemoryGauge previous = InstallMemoryGauge(leaving(20 * kTexels));
+    const MemoryGauge previous = InstallMemoryGauge(leaving(13 * kTexels));
     EXPECT_FALSE(LoadMaterialMaps(g_Scene, questions));
     EXPECT_EQ(mostHeld, 3 * kTexels);
     EXPECT_TRUE(std::ranges::all_of(Material().mapSlots, [](const MapSlot& slot) { return slot.mapImage.IsEmpty(); }));

@@ -119,7 +119,7 @@ protected:
             CDIB image;
             ASSERT_TRUE(image.Create(2, 1, name[2] == u'C' ? 24 : 8));
             image.Fill(++value);
-            ASSERT_TRUE(SaveDibAsImage(image, TempPath(name + u'.' + extension)));
+            ASSERT_EQ(SaveDibAsImage(image, TempPath(name + u'.' + extension)), ImageWrite::Written);
         }
     }
 

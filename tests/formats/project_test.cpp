@@ -168,7 +168,8 @@ TEST_F(ProjectTest, LostLayerFilesAreReportedAndMadeUpFor) {
     ASSERT_TRUE(SaveProject(folder, {}));
 
     CDIB small;
-    ASSERT_TRUE(small.Create24(3, 2) && SaveDibAsImage(small, InFolder("M1CM1.pcx")));
+    ASSERT_TRUE(small.Create24(3, 2));
+    ASSERT_EQ(SaveDibAsImage(small, InFolder("M1CM1.pcx")), ImageWrite::Written);
     WriteFile("work.vlm/M1OM1.pcx", ReadWholeFile(InFolder("M1OM1.pcx"))->first(130));
     for (const char* name : {"M1BA1.pcx", "M1BA2.pcx", "M1SM0.pcx"}) ASSERT_TRUE(QFile::remove(InFolder(name)));
 
@@ -251,7 +252,7 @@ TEST_F(ProjectTest, ALayerThatCannotBeDecodedForLackOfMemoryRefusesTheProject) {
     const CDIB painted = base;
     ASSERT_TRUE(SaveProject(folder, {}));
     // Layer files are read by what they hold, whatever their names say.
-    ASSERT_TRUE(SaveDibAsImage(base, InFolder("M1CM1.pcx"), ImageFileType::Tiff));
+    ASSERT_EQ(SaveDibAsImage(base, InFolder("M1CM1.pcx"), ImageFileType::Tiff), ImageWrite::Written);
     const QMap<QString, QByteArray> saved = FolderContents();
     qint64 largestFile = 0;
     for (const QByteArray& contents : saved) largestFile = std::max(largestFile, qint64{contents.size()});

@@ -99,7 +99,7 @@ bool FuzzPcx(QByteArrayView input) {
         CDIB again;
         Require(LoadImageIntoDib(layer, PutFile("input", input), bitsPerPixel) == DibRead::Read,
                 "a picture can be a layer");
-        const QString saved = PutFile("input", EncodeDib(layer, ImageFileType::Pcx).value());
+        const QString saved = PutFile("input", EncodeDib(layer, ImageFileType::Pcx).contents.value());
         Require(LoadImageIntoDib(again, saved, bitsPerPixel) == DibRead::Read && again == layer,
                 "a saved layer reads back the same");
     }

@@ -33,7 +33,7 @@ QByteArray NoisePicture(QSize size, int bitsPerPixel) {
     CDIB image;
     Require(image.Create(size.width(), size.height(), bitsPerPixel), "there is memory for a picture");
     FillWithNoise(image, 1);
-    return EncodeDib(image, ImageFileType::Pcx).value();
+    return EncodeDib(image, ImageFileType::Pcx).contents.value();
 }
 
 QString MakeFolder() {

@@ -58,9 +58,13 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
         {MakePicture([](int, int) { return qRgb(255, 0, 0); }), "RGB"},
         {MakePicture(TestGrey, QImage::Format_Grayscale8), "L"},
         {MakePicture([](int, int) { return Grey(255); }, QImage::Format_Grayscale8), "L"},
+        // As wide as a picture may be, which the imaging library's defaults on some systems do not allow.
+        {MakePicture([](int x, int y) { return qRgb(x / 64, 50 * y, 200); }, QImage::Format_BGR888, {kMaxImageSide, 2}),
+         "RGB"},
     };
     for (const auto& [picture, mode] : pictures) {
-        for (const QString& name : names) ASSERT_TRUE(ImgWriteFile(picture, name)) << qPrintable(name);
+        for (const QString& name : names)
+            ASSERT_EQ(ImgWriteFile(picture, name), ImageWrite::Written) << qPrintable(name);
         const QStringList stored = RunOtherImaging(QStringList("read") + names);
         for (int i = 0; i < names.size(); ++i) {
             SCOPED_TRACE(qPrintable(names[i] + " " + mode));
@@ -69,8 +73,9 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
             EXPECT_LE(LargestDifference(ImgIgnorePalette(ImgReadFile(names[i]).picture), picture),
                       ToleranceOf(names[i]));
         }
-        // The other library has no reader for PICT.
-        ASSERT_TRUE(ImgWriteFile(picture, "a.pic"));
+        // The other library has no reader for PICT, whose rows are far shorter than the widest picture.
+        if (picture.width() == kMaxImageSide) continue;
+        ASSERT_EQ(ImgWriteFile(picture, "a.pic"), ImageWrite::Written);
         EXPECT_EQ(ImgFileType("a.pic"), ImageFileType::Pict);
         EXPECT_EQ(LargestDifference(ImgReadFile("a.pic").picture, picture), 0);
     }
@@ -99,21 +104,21 @@ TEST_F(ImageFiles, RefusesFilesCutShort) {
 TEST_F(ImageFiles, FailedWriteLeavesTheOldFile) {
     for (const char* name : {"old.gif", "old.txt", "old"}) {
         WriteFile(name, "old");
-        EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour), name));
-        EXPECT_FALSE(ImgWriteFile({}, name, ImageFileType::Png));
+        EXPECT_NE(ImgWriteFile(MakePicture(TestColour), name), ImageWrite::Written);
+        EXPECT_NE(ImgWriteFile({}, name, ImageFileType::Png), ImageWrite::Written);
         EXPECT_EQ(ReadWholeFile(name), "old");
     }
-    EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour), "no-folder/new.png"));
-    EXPECT_FALSE(ImgWriteFile(MakePicture(TestColour).copy(0, 0, 2, 2), "narrow.pic"));
+    EXPECT_NE(ImgWriteFile(MakePicture(TestColour), "no-folder/new.png"), ImageWrite::Written);
+    EXPECT_NE(ImgWriteFile(MakePicture(TestColour).copy(0, 0, 2, 2), "narrow.pic"), ImageWrite::Written);
 }
 
-// Decoding a picture takes at least the imaging library's picture, of 8 bytes a texel, and ours of 3; our own PCX
-// decoder takes ours alone. The library also gets a copy of the file.
+// Decoding a picture takes the imaging library's picture, of 8 bytes a texel, and ours of 3, besides the file; our own
+// PCX decoder takes ours alone, and the caller's copy.
 TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
     constexpr qint64 kTexels = 1024 * 1024;
     const QImage picture = MakePicture(TestColour, QImage::Format_BGR888, {1024, 1024});
-    ASSERT_TRUE(ImgWriteFile(picture, "map.png"));
-    ASSERT_TRUE(ImgWriteFile(picture, "map.pcx"));
+    ASSERT_EQ(ImgWriteFile(picture, "map.png"), ImageWrite::Written);
+    ASSERT_EQ(ImgWriteFile(picture, "map.pcx"), ImageWrite::Written);
     QByteArray padded = *ReadWholeFile("map.png");
     padded.resize(8 << 20);
     WriteFile("padded.png", padded);
@@ -122,16 +127,43 @@ TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
         qint64 left;
         bool fits;
     } cases[] = {
-        {"map.png", 11 * kTexels, false}, {"map.png", 32 * kTexels, true}, {"map.pcx", 3 * kTexels, false},
-        {"map.pcx", 32 * kTexels, true},  {"padded.png", 12 << 20, false}, {"padded.png", 64 << 20, true},
+        {"map.png", 11 * kTexels - 1, false}, {"map.png", 11 * kTexels, true}, {"map.pcx", 3 * kTexels, false},
+        {"map.pcx", 9 * kTexels, true},       {"padded.png", 7 << 20, false},  {"padded.png", 11 * kTexels, true},
     };
     for (const auto& [name, left, fits] : cases) {
         const MemoryLeft memory(kMemoryReserve + left);
-        const ImageRead read = ImgReadFile(name);
+        const ImageResult read = ImgReadFile(name);
         EXPECT_EQ(read.picture.isNull(), !fits) << name << " in " << left;
         EXPECT_EQ(read.outOfMemory, !fits) << name << " in " << left;
     }
+    // Writing takes the library's picture and the file, twice.
+    for (const auto& [name, left, written] : {std::tuple{"new.png", 14 * kTexels, true},
+                                              {"new.png", 13 * kTexels, false},
+                                              {"new.pcx", 4 * kTexels, true}}) {
+        const MemoryLeft memory(kMemoryReserve + left + (1 << 20));
+        EXPECT_EQ(ImgWriteFile(picture, name), written ? ImageWrite::Written : ImageWrite::OutOfMemory) << name;
+        EXPECT_EQ(QFile::exists(name), written) << name;
+        QFile::remove(name);
+    }
     EXPECT_THAT(user.messages, testing::IsEmpty());
+}
+
+// The imaging library's own picture of this one takes more than a gigabyte, which the limits that a system may set
+// for it would not allow: only the memory left decides.
+TEST_F(ImageFiles, PicturesAsLargeAsTheMemoryLeftAllowsAreWrittenAndRead) {
+    constexpr int kSide = 12000;
+    QImage picture(kSide, kSide, QImage::Format_BGR888);
+    for (int y = 0; y < kSide; ++y) std::fill_n(picture.scanLine(y), picture.bytesPerLine(), y % 251);
+    for (const char* name : {"large.tif", "large.jpg"}) {
+        ASSERT_EQ(ImgWriteFile(picture, name), ImageWrite::Written) << name;
+        const QImage read = ImgReadFile(name).picture;
+        ASSERT_EQ(read.size(), picture.size()) << name;
+        for (const int y : {0, 1, kSide / 2, kSide - 1}) {
+            EXPECT_LE(LargestDifference(read.copy(0, y, kSide, 1), picture.copy(0, y, kSide, 1)), ToleranceOf(name))
+                << name << " row " << y;
+        }
+        QFile::remove(name);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "platform/image_files.h"
 #include "support/program_test.h"
 #include "support/test_pictures.h"
 
@@ -41,37 +42,41 @@ TEST(Imaging, ConvertsAnyFormatWithoutRegardToAlpha) {
 }
 
 TEST(Imaging, Resamples) {
-    EXPECT_EQ(ImgResample(GreyRow({0, 90, 240}), {2, 1}, Resampling::AreaAverage), GreyRow({30, 190}));
-    EXPECT_EQ(ImgResample(GreyRow({0, 200}), {4, 1}, Resampling::AreaAverage), GreyRow({0, 0, 200, 200}));
-    EXPECT_EQ(ImgResample(GreyRow({0, 200}), {4, 1}), GreyRow({0, 50, 150, 200}));
-    EXPECT_EQ(ImgResample(MakePicture(TestColour), {7, 13}).size(), QSize(7, 13));
-    EXPECT_TRUE(ImgResample(GreyRow({1}), {0, 1}).isNull());
-    EXPECT_TRUE(ImgResample({}, {1, 1}).isNull());
+    EXPECT_EQ(ImgResample(GreyRow({0, 90, 240}), {2, 1}, Resampling::AreaAverage).picture, GreyRow({30, 190}));
+    EXPECT_EQ(ImgResample(GreyRow({0, 200}), {4, 1}, Resampling::AreaAverage).picture, GreyRow({0, 0, 200, 200}));
+    EXPECT_EQ(ImgResample(GreyRow({0, 200}), {4, 1}).picture, GreyRow({0, 50, 150, 200}));
+    EXPECT_EQ(ImgResample(MakePicture(TestColour), {7, 13}).picture.size(), QSize(7, 13));
+    // As wide as a picture may be, which the imaging library's defaults on some systems do not allow.
+    EXPECT_EQ(ImgResample(GreyRow({0, 200}), {kMaxImageSide, 1}).picture.size(), QSize(kMaxImageSide, 1));
+    EXPECT_TRUE(ImgResample(GreyRow({1}), {0, 1}).picture.isNull());
+    EXPECT_TRUE(ImgResample({}, {1, 1}).picture.isNull());
 }
 
 TEST(Imaging, ReducesColoursAndKeepsTheDepth) {
     using enum ColourReduction;
-    const QImage colours =
-        MakePicture([](int x, int y) { return qRgb(4 * x, 4 * y, 2 * (x + y)); }, QImage::Format_BGR888, {64, 64});
-    for (const QImage& image : {colours, ImgTo8BitGrey(colours)}) {
+    const auto colourAt = [](int x, int y) { return qRgb(4 * (x % 64), 4 * y, 2 * (x % 64 + y)); };
+    const QImage colours = MakePicture(colourAt, QImage::Format_BGR888, {64, 64});
+    // As wide as a picture may be, which the imaging library's defaults on some systems do not allow.
+    const QImage wide = MakePicture(colourAt, QImage::Format_BGR888, {kMaxImageSide, 4});
+    for (const QImage& image : {colours, ImgTo8BitGrey(colours), wide}) {
         const std::tuple<ColourReduction, std::size_t, int> cases[] = {{Halftone, 2, 255},
                                                                        {Monochrome, 2, 255},
                                                                        {Colours16, 16, 100},
                                                                        {Colours256, 256, 30},
                                                                        {Greys256, 256, 126}};
         for (const auto& [reduction, mostColours, largestError] : cases) {
-            const QImage reduced = ImgReduceColours(image, reduction);
+            const QImage reduced = ImgReduceColours(image, reduction).picture;
             EXPECT_EQ(reduced.format(), image.format());
             EXPECT_LE(ColoursOf(reduced).size(), mostColours);
             EXPECT_LE(LargestDifference(reduced, image), largestError);
         }
     }
-    EXPECT_EQ(ImgReduceColours(GreyRow({127, 128}), Monochrome), GreyRow({0, 255}));
+    EXPECT_EQ(ImgReduceColours(GreyRow({127, 128}), Monochrome).picture, GreyRow({0, 255}));
 
     const QImage dark = MakePicture([](int, int) { return Grey(64); }, QImage::Format_Grayscale8, {64, 64});
-    const QImage dots = ImgReduceColours(dark, Halftone);
+    const QImage dots = ImgReduceColours(dark, Halftone).picture;
     EXPECT_THAT(ColoursOf(dots), testing::ElementsAre(Grey(0), Grey(255)));
-    EXPECT_NEAR(qRed(ImgResample(dots, {1, 1}, Resampling::AreaAverage).pixel(0, 0)), 64, 8);
+    EXPECT_NEAR(qRed(ImgResample(dots, {1, 1}, Resampling::AreaAverage).picture.pixel(0, 0)), 64, 8);
 }
 
 TEST(Imaging, StartsNoThreads) {
@@ -79,7 +84,7 @@ TEST(Imaging, StartsNoThreads) {
     QImage large(1024, 1024, QImage::Format_Grayscale8);
     large.fill(Qt::gray);
     const auto before = threadCount();
-    EXPECT_FALSE(ImgResample(ImgRotate(ImgTo24Bit(large), 90), {700, 900}).isNull());
+    EXPECT_FALSE(ImgResample(ImgRotate(ImgTo24Bit(large), 90), {700, 900}).picture.isNull());
     EXPECT_EQ(threadCount(), before);
 }
 

@@ -20,7 +20,8 @@ TEST_F(DibFiles, LayersLieBottomRowFirstAndFilesStandUpright) {
         ASSERT_EQ(LoadImageIntoDib(layer, name, 24), DibRead::Read) << name;
         EXPECT_EQ(layer.AsQImage(), MakePicture([](int x, int y) { return TestColour(x, 6 - y); })) << name;
 
-        ASSERT_TRUE(SaveDibAsImage(layer, "by-name.png") && SaveDibAsImage(layer, "by-type.png", ImageFileType::Pcx));
+        ASSERT_EQ(SaveDibAsImage(layer, "by-name.png"), ImageWrite::Written);
+        ASSERT_EQ(SaveDibAsImage(layer, "by-type.png", ImageFileType::Pcx), ImageWrite::Written);
         EXPECT_EQ(LargestDifference(QImage("by-name.png"), MakePicture(TestColour)), 0);
         EXPECT_EQ(ImgFileType("by-type.png"), ImageFileType::Pcx);
         EXPECT_EQ(ImgReadFile("by-type.png").picture, MakePicture(TestColour));
@@ -44,7 +45,7 @@ TEST_F(DibFiles, FailedLoadIsReportedAndLeavesTheLayer) {
     CDIB layer;
     ASSERT_TRUE(ImgGetDib(MakePicture(TestColour), 24, layer));
     const CDIB before = layer;
-    WriteFile("short.pcx", EncodeDib(layer, ImageFileType::Pcx)->chopped(5));
+    WriteFile("short.pcx", EncodeDib(layer, ImageFileType::Pcx).contents->chopped(5));
     for (const char* name : {"short.pcx", "  ", "missing.pcx"}) {
         EXPECT_EQ(LoadImageIntoDib(layer, name, 24), DibRead::Unreadable);
     }
@@ -60,7 +61,8 @@ TEST_F(DibFiles, ALayerIsReadOnlyAtItsSizeAndIntoTheMemoryThatIsLeft) {
     CDIB layer;
     ASSERT_TRUE(ImgGetDib(MakePicture(TestColour), 24, layer));
     const CDIB before = layer;
-    ASSERT_TRUE(SaveDibAsImage(layer, "layer.pcx") && SaveDibAsImage(layer, "layer.tif"));
+    ASSERT_EQ(SaveDibAsImage(layer, "layer.pcx"), ImageWrite::Written);
+    ASSERT_EQ(SaveDibAsImage(layer, "layer.tif"), ImageWrite::Written);
     // Its header claims a picture of 4096 by 4096 (the right and bottom edges at bytes 8 and 10, the bytes of a line at
     // 66), and it is long enough for one that packs well.
     QByteArray vast = ReadWholeFile("layer.pcx").value().first(128);

@@ -66,7 +66,7 @@ std::optional<QByteArray> Encode(const LayerFile& file, const SceneData& scene) 
     const CDIB* image = file.layer == kCompositeLayer
                             ? CompositeToSave(scene.materials[file.material], file.type, scratch)
                             : &file.ImageIn(scene);
-    return image ? EncodeDib(*image, ImageFileType::Pcx) : std::nullopt;
+    return image ? EncodeDib(*image, ImageFileType::Pcx).contents : std::nullopt;
 }
 
 // The most that a file of the layer's size can take.
@@ -83,12 +83,18 @@ DibRead Load(const LayerFile& file, const QString& path, SceneData& scene) {
                             material.LayerBounds().size());
 }
 
-// Each file is read whole before it is decoded into its layer, so the largest of them is held besides for a moment.
-qint64 LargestFileBytes(const SceneData& scene, const QDir& folder, const QString& extension) {
+// Each file is read whole before it is decoded into its layer, so the largest of them is held besides for a moment,
+// with what decoding it takes beyond the layer: nothing for our own PCX files, which are decoded straight into it, and
+// as much as the imaging library may take for a file of another format, such as the first version wrote.
+qint64 LargestReadBytes(const SceneData& scene, const QDir& folder, const QString& extension) {
     qint64 largest = 0;
     for (const LayerFile& file : LayerFilesOf(scene)) {
-        const qint64 size = QFileInfo(CommittedPath(folder.filePath(file.Name(extension)))).size();
-        largest = std::max(largest, std::min(size, MaxFileBytes(file, scene)));
+        const QString path = CommittedPath(folder.filePath(file.Name(extension)));
+        const MaterialRecord& material = scene.materials[file.material];
+        const qint64 decoding = ImgFileType(path) == ImageFileType::Pcx
+                                    ? 0
+                                    : qint64{material.layerWidth} * material.layerHeight * kMostDecodeBytesPerTexel;
+        largest = std::max(largest, std::min(QFileInfo(path).size(), MaxFileBytes(file, scene)) + decoding);
     }
     return largest;
 }
@@ -147,7 +153,7 @@ qint64 LayerBytes(const SceneData& scene) {
 }
 
 bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
-    if (ExceedsAvailableMemory(LayerBytes(scene) + LargestFileBytes(scene, folder, extension))) return false;
+    if (ExceedsAvailableMemory(LayerBytes(scene) + LargestReadBytes(scene, folder, extension))) return false;
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
         const DibRead read = Load(file, file.PathIn(folder, extension), scene);
