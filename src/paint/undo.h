@@ -36,6 +36,7 @@ bool IsRedoAvailable();
 
 enum class UndoExtent { Stroke, SingleDab };
 
-// Both show what they change, and count it as unsaved painting.
+// Both show what they change, and count it as unsaved painting. A stroke whose first record the ring no longer holds is
+// left whole by UndoStep(Stroke), which says why; SingleDab still takes back its newest records one at a time.
 void UndoStep(UndoExtent extent);
 void RedoStep();
