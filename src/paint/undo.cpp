@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr char kStrokeTooLargeText[] =
     "This stroke cannot be undone: together with any strokes after it, it was larger than the undo buffer. A larger "
-    "buffer can be set in Tools/Preferences/Undo Prefs.";
+    "buffer can be set in Tools > Preferences > Undo Prefs.";
 // A larger size comes from a damaged file. The system might promise that much and fail only when it is used.
 constexpr int kMaxRingMegabytes = 4096;
 

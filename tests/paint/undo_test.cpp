@@ -97,7 +97,7 @@ constexpr int kDabsInAMegabyte = (1 << 20) / (31 * 31 * 12 + 2 * 32);
 
 constexpr char kStrokeTooLargeText[] =
     "This stroke cannot be undone: together with any strokes after it, it was larger than the undo buffer. A larger "
-    "buffer can be set in Tools/Preferences/Undo Prefs.";
+    "buffer can be set in Tools > Preferences > Undo Prefs.";
 
 TEST_F(UndoTest, AStrokeLargerThanTheRingIsLeftWholeAndUndoSingleTakesBackItsNewestDabs) {
     for (const auto& [megabytes, fits] : {std::pair{3, true}, {1, false}}) {
