@@ -31,6 +31,8 @@ void StartUndoStep();
 // As RecordUndoRect, but within the step under way.
 void UndoCaptureDab(int material, const QRect& texels, MapFlags maps);
 
+// True while the ring holds a whole record, also when the stroke that it belongs to can no longer be undone as a whole:
+// Undo Single can still take it back, and Undo then says why it changes nothing.
 bool IsUndoAvailable();
 bool IsRedoAvailable();
 

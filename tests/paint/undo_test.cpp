@@ -160,6 +160,16 @@ TEST_F(UndoTest, ARecordLargerThanTheRingLeavesNothingToUndo) {
     EXPECT_FALSE(IsUndoAvailable());
     UndoStep(UndoExtent::Stroke);
     EXPECT_FALSE(IsRedoAvailable());
+
+    // The later records of that step fit, but it has no start to go back to.
+    StartUndoStep();
+    UndoCaptureDab(1, Canvas().LayerBounds(), kAllMaps);
+    UndoCaptureDab(1, QRect(0, 0, 9, 9), kAllMaps);
+    UndoStep(UndoExtent::Stroke);
+    EXPECT_THAT(user.messages, ElementsAre(kStrokeTooLargeText));
+    EXPECT_FALSE(IsRedoAvailable());
+    UndoStep(UndoExtent::SingleDab);
+    EXPECT_TRUE(IsRedoAvailable());
 }
 
 TEST_F(UndoTest, DabsBeyondTheBrushsNumberDoNotPushTheStrokeOutOfTheRing) {
