@@ -15,6 +15,9 @@
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
+constexpr char kStrokeTooLargeText[] =
+    "This stroke cannot be undone: together with any strokes after it, it was larger than the undo buffer. A larger "
+    "buffer can be set in Tools > Preferences > Undo Prefs.";
 // A larger size comes from a damaged file. The system might promise that much and fail only when it is used.
 constexpr int kMaxRingMegabytes = 4096;
 
@@ -119,6 +122,10 @@ bool IsRedoAvailable() {
 }
 
 void UndoStep(UndoExtent extent) {
+    // Taking back only the part of a stroke that the ring still holds would leave a picture that never was, so the
+    // stroke stays as it is, and so does what could be redone.
+    if (extent == UndoExtent::Stroke && g_UndoRing.CanUndo() && !g_UndoRing.HoldsStartOfStep())
+        return TellUser(kStrokeTooLargeText);
     const bool couldRedo = g_UndoRing.CanRedo();
     ChangedTexels changed;
     while (g_UndoRing.CanUndo()) {

@@ -31,11 +31,14 @@ void StartUndoStep();
 // As RecordUndoRect, but within the step under way.
 void UndoCaptureDab(int material, const QRect& texels, MapFlags maps);
 
+// True while the ring holds a whole record, also when the stroke that it belongs to can no longer be undone as a whole:
+// Undo Single can still take it back, and Undo then says why it changes nothing.
 bool IsUndoAvailable();
 bool IsRedoAvailable();
 
 enum class UndoExtent { Stroke, SingleDab };
 
-// Both show what they change, and count it as unsaved painting.
+// Both show what they change, and count it as unsaved painting. A stroke whose first record the ring no longer holds is
+// left whole by UndoStep(Stroke), which says why; SingleDab still takes back its newest records one at a time.
 void UndoStep(UndoExtent extent);
 void RedoStep();

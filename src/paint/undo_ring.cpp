@@ -125,6 +125,15 @@ void UndoRing::ForgetLayer(LayerId layer) {
     }
 }
 
+bool UndoRing::HoldsStartOfStep() const {
+    for (Position end = write_; end > oldest_;) {
+        const UndoRecordHeader header = HeaderAt(end - kHeaderSize);
+        if (header.strokeStart) return true;
+        end -= RecordSize(header);
+    }
+    return false;
+}
+
 UndoRing::Exchange UndoRing::UndoRecord() {
     const UndoRecordHeader header = HeaderAt(write_ - kHeaderSize);
     write_ -= RecordSize(header);

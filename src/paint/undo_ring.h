@@ -46,6 +46,9 @@ public:
 
     bool CanUndo() const { return write_ > oldest_; }
     bool CanRedo() const { return write_ < redoEnd_; }
+    // Whether the first record of the newest step in effect is still in the ring. Once it has been pushed out, what is
+    // left of the step can only be taken back record by record.
+    bool HoldsStartOfStep() const;
     Exchange UndoRecord();
     Exchange RedoRecord();
     UndoRecordHeader NextToRedo() const { return HeaderAt(write_); }

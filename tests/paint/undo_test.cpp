@@ -37,6 +37,15 @@ protected:
         EXPECT_TRUE(AllPlanes() == after);
         EXPECT_FALSE(IsRedoAvailable());
     }
+
+    // Each dab of another colour, so that every record makes a difference.
+    static void PaintStroke(int dabs, std::vector<std::vector<CDIB>>* afterEachDab = nullptr) {
+        for (int index = 1; index <= dabs; ++index) {
+            g_PaintState.foreground = MakeColour(index, 0, 0, 99);
+            ApplyDab(DabAt({25, 20}, index));
+            if (afterEachDab) afterEachDab->push_back(AllPlanes());
+        }
+    }
 };
 
 // The ring wraps several times on the way.
@@ -83,20 +92,65 @@ TEST_F(UndoTest, UndoSingleTakesOneDabAndANewDabEndsRedo) {
     EXPECT_TRUE(AllPlanes() == afterTwo);
 }
 
-TEST_F(UndoTest, AFullRingKeepsTheNewestWholeRecords) {
-    // A dab in the middle takes 31 x 31 x 12 bytes and two headers, so 90 of them fit in a megabyte.
-    std::vector<CDIB> oldestKept;
-    for (int index = 1; index <= 200; ++index) {
-        g_PaintState.foreground = MakeColour(index, 0, 0, 99);
-        ApplyDab(DabAt({25, 20}, index));
-        if (index == 110) oldestKept = AllPlanes();
+// A dab in the middle takes 31 x 31 x 12 bytes and two headers of 32, so 90 of them fit in a megabyte and 271 in three.
+constexpr int kDabsInAMegabyte = (1 << 20) / (31 * 31 * 12 + 2 * 32);
+
+constexpr char kStrokeTooLargeText[] =
+    "This stroke cannot be undone: together with any strokes after it, it was larger than the undo buffer. A larger "
+    "buffer can be set in Tools > Preferences > Undo Prefs.";
+
+TEST_F(UndoTest, AStrokeLargerThanTheRingIsLeftWholeAndUndoSingleTakesBackItsNewestDabs) {
+    for (const auto& [megabytes, fits] : {std::pair{3, true}, {1, false}}) {
+        SCOPED_TRACE(megabytes);
+        LoadBusyScene(50, 41);
+        g_UndoBufferSize = megabytes;
+        AllocateUndoRing();
+        user.messages.clear();
+        const std::vector<CDIB> before = AllPlanes();
+        std::vector<std::vector<CDIB>> afterEachDab;
+        PaintStroke(200, &afterEachDab);
+
+        UndoStep(UndoExtent::Stroke);
+        EXPECT_TRUE(AllPlanes() == (fits ? before : afterEachDab.back()));
+        EXPECT_EQ(IsRedoAvailable(), fits);
+        EXPECT_EQ(IsUndoAvailable(), !fits);
+        if (fits) {
+            EXPECT_THAT(user.messages, ElementsAre());
+            continue;
+        }
+        EXPECT_THAT(user.messages, ElementsAre(kStrokeTooLargeText));
+
+        for (int dab = 1; dab <= kDabsInAMegabyte; ++dab) UndoStep(UndoExtent::SingleDab);
+        EXPECT_TRUE(AllPlanes() == afterEachDab[200 - kDabsInAMegabyte - 1]);
+        EXPECT_FALSE(IsUndoAvailable());
+        RedoStep();
+        EXPECT_TRUE(AllPlanes() == afterEachDab.back());
     }
-    const std::vector<CDIB> after = AllPlanes();
+}
+
+// The second stroke fits, but pushes the start of the first out of the ring.
+TEST_F(UndoTest, AStrokeWhoseStartWasPushedOutByALaterOneIsLeftWholeAndTheLaterOneCanStillBeRedone) {
+    constexpr int kDabsEach = 60;
+    std::vector<std::vector<CDIB>> afterEachDabOfTheFirst;
+    PaintStroke(kDabsEach, &afterEachDabOfTheFirst);
+    PaintStroke(kDabsEach);
+    const std::vector<CDIB> afterBoth = AllPlanes();
+
     UndoStep(UndoExtent::Stroke);
-    EXPECT_TRUE(AllPlanes() == oldestKept);
-    EXPECT_FALSE(IsUndoAvailable());
+    EXPECT_TRUE(AllPlanes() == afterEachDabOfTheFirst.back());
+    EXPECT_THAT(user.messages, ElementsAre());
+    UndoStep(UndoExtent::Stroke);
+    EXPECT_TRUE(AllPlanes() == afterEachDabOfTheFirst.back());
+    EXPECT_THAT(user.messages, ElementsAre(kStrokeTooLargeText));
+    EXPECT_TRUE(IsUndoAvailable());
     RedoStep();
-    EXPECT_TRUE(AllPlanes() == after);
+    EXPECT_TRUE(AllPlanes() == afterBoth);
+
+    UndoStep(UndoExtent::Stroke);
+    const int keptOfTheFirst = kDabsInAMegabyte - kDabsEach;
+    for (int dab = 1; dab <= keptOfTheFirst; ++dab) UndoStep(UndoExtent::SingleDab);
+    EXPECT_TRUE(AllPlanes() == afterEachDabOfTheFirst[kDabsEach - keptOfTheFirst - 1]);
+    EXPECT_FALSE(IsUndoAvailable());
 }
 
 TEST_F(UndoTest, ARecordLargerThanTheRingLeavesNothingToUndo) {
@@ -106,6 +160,16 @@ TEST_F(UndoTest, ARecordLargerThanTheRingLeavesNothingToUndo) {
     EXPECT_FALSE(IsUndoAvailable());
     UndoStep(UndoExtent::Stroke);
     EXPECT_FALSE(IsRedoAvailable());
+
+    // The later records of that step fit, but it has no start to go back to.
+    StartUndoStep();
+    UndoCaptureDab(1, Canvas().LayerBounds(), kAllMaps);
+    UndoCaptureDab(1, QRect(0, 0, 9, 9), kAllMaps);
+    UndoStep(UndoExtent::Stroke);
+    EXPECT_THAT(user.messages, ElementsAre(kStrokeTooLargeText));
+    EXPECT_FALSE(IsRedoAvailable());
+    UndoStep(UndoExtent::SingleDab);
+    EXPECT_TRUE(IsRedoAvailable());
 }
 
 TEST_F(UndoTest, DabsBeyondTheBrushsNumberDoNotPushTheStrokeOutOfTheRing) {
