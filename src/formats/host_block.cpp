@@ -204,7 +204,10 @@ std::variant<HostScene, HostSceneFault> ReadHostScene(QByteArrayView bytes, std:
         *count = header.Read<std::int32_t>();
     }
     if (!CountsFit(scene, bytes.size())) return HostSceneFault::Damaged;
-    if (ExceedsAvailableMemory(SceneArrayBytes(scene))) return HostSceneFault::OutOfMemory;
+    // BuildSceneFromHost computes the corner normals that a MaxHost does not send.
+    const qint64 normalsWork =
+        kind == HostKind::MaxHost ? CornerNormalWorkBytes(scene.faceCount, scene.vertexCount) : 0;
+    if (ExceedsAvailableMemory(SceneArrayBytes(scene) + normalsWork)) return HostSceneFault::OutOfMemory;
     AllocateSceneArrays(scene, false);
 
     ByteReader objects = block.Follow(header);

@@ -22,8 +22,8 @@ struct HostScene {
 enum class HostSceneFault { Damaged, OutOfMemory };
 
 // Changes nothing else. Damaged for a block with any count, pointer, index, size or depth that does not hold; out of
-// memory when the scene's arrays would not fit in the memory left. A map for which there is no memory is reported and
-// left out.
+// memory when the scene's arrays, and the work of the normals that are built for it, would not fit in the memory left.
+// A map for which there is no memory is reported and left out.
 std::variant<HostScene, HostSceneFault> ReadHostScene(QByteArrayView block, std::uint32_t baseAddress, HostKind kind);
 
 // Makes it the scene: centred, with normals and layers. False when layer production was cancelled or failed.

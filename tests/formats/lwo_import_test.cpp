@@ -5,6 +5,7 @@
 
 #include "formats/format_test.h"
 #include "formats/lightwave/lwo_file.h"
+#include "render/normals.h"
 #include "support/memory_left.h"
 
 namespace {
@@ -174,6 +175,52 @@ TEST_F(ImportLwoTest, TheTrianglesOfAFileAreCheckedAgainstTheMemoryLeftAsTheyGro
     }
     const MemoryLeft left(kMemoryReserve + (2 << 20));
     EXPECT_EQ(ReadLwoChunks(file)->triangles.size(), kCorners - 2);
+}
+
+// A polygon's fan of triangles puts its first point in each of them. The smoother then holds 20 bytes for each face at
+// that point, more than the 10 left here beyond what the arrays and their corner normals take.
+TEST_F(ImportLwoTest, TheSmoothingOfAPointInManyFacesIsCountedBeforeTheArraysAreMade) {
+    constexpr int kPoints = 65535;
+    constexpr int kFaces = kPoints - 2;
+    QByteArray ring;
+    QByteArray fan = Big<uint16_t>(kPoints);
+    QByteArray strip;  // as many triangles, each point in three at most
+    for (int point = 0; point < kPoints; ++point) {
+        const double turn = 2 * std::numbers::pi * point / kPoints;
+        ring += Big<float>(std::cos(turn), std::sin(turn), 0);
+        fan += Big<uint16_t>(point);
+        if (point < kFaces) strip += Big<uint16_t>(3, point, point + 1, point + 2, 1);
+    }
+    fan += Big<uint16_t>(1);
+    SceneData counts;
+    counts.objectCount = 1;
+    counts.vertexCount = kPoints;
+    counts.faceCount = kFaces;
+    counts.materialCount = 2;
+    const MemoryLeft left(kMemoryReserve + SceneArrayBytes(counts) + CornerNormalWorkBytes(kFaces, kPoints) +
+                          std::int64_t{kFaces} * 10);
+
+    const QByteArray smoothed = Surface(Value("SMAN", Big<float>(1)));
+    const struct {
+        const char* what;
+        QByteArray polygons;
+        QByteArray surfaces;
+        bool fits;
+    } cases[] = {
+        {"a fan, smoothed", fan, smoothed, false},
+        {"a fan, not smoothed", fan, {}, true},
+        {"a strip, smoothed", strip, smoothed, true},
+    };
+    for (const auto& [what, polygons, surfaces, fits] : cases) {
+        FreeScene(g_Scene);
+        const QByteArray file = File(ring, polygons, surfaces);
+        if (fits) {
+            EXPECT_TRUE(ImportLwo(file, g_Scene)) << what;
+        } else {
+            EXPECT_THROW(static_cast<void>(ImportLwo(file, g_Scene)), std::bad_alloc) << what;
+            EXPECT_THAT(g_Scene.vertexA, testing::IsEmpty()) << what;
+        }
+    }
 }
 
 TEST_F(ImportLwoTest, DamagedFilesAreRefused) {

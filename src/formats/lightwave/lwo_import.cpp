@@ -21,7 +21,8 @@ bool BuildScene(const LwoFile& file, SceneData& scene) {
     scene.faceCount = static_cast<std::int32_t>(file.triangles.size());
     scene.materialCount = static_cast<std::int32_t>(file.surfaces.size());
     // The system promises memory that it may not have, and ends the process when it is used.
-    RequireAvailableMemory(SceneArrayBytes(scene) + CornerNormalWorkBytes(scene.faceCount, scene.vertexCount));
+    RequireAvailableMemory(SceneArrayBytes(scene) + CornerNormalWorkBytes(scene.faceCount, scene.vertexCount) +
+                           SmoothingWorkBytes(file));
     AllocateSceneArrays(scene, false);
 
     scene.objects[0] = {.vertexCount = scene.vertexCount, .faceCount = scene.faceCount};

@@ -1,7 +1,9 @@
 #include "formats/lightwave/lwo_smoothing.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 
 #include "render/normals.h"
 
@@ -16,11 +18,21 @@ float Dot(const LwoVector& a, const LwoVector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
+bool SmoothsAny(std::span<const LwoSurfaceRecord> surfaces) {
+    return std::ranges::any_of(surfaces,
+                               [](const LwoSurfaceRecord& surface) { return surface.smoothingAngle.has_value(); });
+}
+
 // Each corner of a fan that no earlier one has claimed gathers the later ones of its material that lie within the angle
 // of it, even those that are claimed already. Normals that close are also close along kSortDirection, so in that order
 // only neighbours need to be compared, however many faces meet at the vertex.
 class AngleSmoother {
 public:
+    // What the lists take for a fan of so many corners, the largest that they are given.
+    static qint64 WorkBytes(qint64 corners) {
+        return corners * qint64{sizeof(Entry) + sizeof(FaceCorner)} + corners / CHAR_BIT + sizeof(std::size_t);
+    }
+
     AngleSmoother(std::span<const LwoSurfaceRecord> surfaces, SceneData& scene) : scene_(scene), leastCosines_(1) {
         for (const LwoSurfaceRecord& surface : surfaces) {
             leastCosines_.emplace_back();
@@ -29,6 +41,7 @@ public:
     }
 
     void operator()(Fan fan) {
+        FitLists(fan.size());
         sorted_.clear();
         for (int index = 0; index < std::ssize(fan); ++index) sorted_.push_back({KeyOf(fan[index].face), index});
         std::ranges::sort(sorted_, {}, &Entry::key);
@@ -47,6 +60,15 @@ private:
         Key key;
         int index = 0;  // in the fan
     };
+
+    // Made anew at each larger fan rather than grown, so that they hold no more than WorkBytes counts.
+    void FitLists(std::size_t corners) {
+        if (corners <= sorted_.capacity()) return;
+        sorted_ = {};
+        gathered_ = {};
+        sorted_.reserve(corners);
+        gathered_.reserve(corners);
+    }
 
     LwoVector NormalOf(int face) const { return {scene_.normalX[face], scene_.normalY[face], scene_.normalZ[face]}; }
     Key KeyOf(int face, float offset = 0) const {
@@ -78,7 +100,25 @@ private:
 
 }  // namespace
 
+qint64 SmoothingWorkBytes(const LwoFile& file) {
+    if (!SmoothsAny(file.surfaces)) return 0;
+    // The fan of a point holds a corner of each face of the one object that has the point, unless the face is
+    // degenerate; those with two points at one position are counted too.
+    std::vector<std::uint32_t> facesAt(std::numeric_limits<std::uint16_t>::max() + 1);
+    std::uint32_t largestFan = 0;
+    for (const LwoTriangle& triangle : file.triangles) {
+        const auto [a, b, c] = triangle.points;
+        if (a == b || b == c || c == a) continue;
+        for (const std::uint16_t point : triangle.points) largestFan = std::max(largestFan, ++facesAt[point]);
+    }
+    return AngleSmoother::WorkBytes(largestFan);
+}
+
 void BuildSmoothingNormals(std::span<const LwoSurfaceRecord> surfaces, SceneData& scene) {
     BuildFaceNormals(scene);
-    BuildCornerNormals(scene, AngleSmoother(surfaces, scene));
+    if (SmoothsAny(surfaces)) {
+        BuildCornerNormals(scene, AngleSmoother(surfaces, scene));
+    } else {
+        BuildCornerNormals(scene, [](Fan) {});
+    }
 }

@@ -14,6 +14,8 @@
 #include "app/busy.h"
 #include "library/paint_state.h"
 #include "platform/host_channel.h"
+#include "render/normals.h"
+#include "scene/preferences.h"
 #include "scene/texture_position.h"
 #include "support/memory_left.h"
 #include "support/project_files.h"
@@ -185,17 +187,36 @@ TEST_F(HostLinkTest, NonsenseLeavesTheSceneAsItWas) {
 TEST_F(HostLinkTest, WhatDoesNotFitInTheMemoryLeftIsNeitherTakenNorSent) {
     ReceiveScene();
     const auto scene = g_Scene.generation;
-    {
-        const MemoryLeft none(kMemoryReserve);
+    SceneData square;  // as the host sends it
+    square.objectCount = 1;
+    square.vertexCount = 4;
+    square.faceCount = 2;
+    square.materialCount = 1;
+    // Room for the square's arrays, but not for the fans of corners from which its normals are built.
+    const std::int64_t arraysOnly = kMemoryReserve + SceneArrayBytes(square) + CornerNormalWorkBytes(2, 4) / 2;
+    for (const std::int64_t left : {kMemoryReserve, arraysOnly}) {
+        const MemoryLeft memory(left);
         Host("offer");
-        EXPECT_THAT(NextMessages(), ElementsAre(kOutOfMemoryText));
+        EXPECT_THAT(NextMessages(), ElementsAre(kOutOfMemoryText)) << left;
         KillHost();
         StartHost();
         Host("call Max");
+    }
+    {
+        const MemoryLeft none(kMemoryReserve);
         Go();
         EXPECT_THAT(NextMessages(), ElementsAre("Error getting Material details ready"));
     }
     EXPECT_EQ(g_Scene.generation, scene);
+    {
+        // A host that sends its corner normals needs no room for them. An undo ring would not fit either.
+        const MemoryLeft memory(arraysOnly);
+        g_UseUndo = 0;
+        KillHost();
+        StartHost();
+        ReceiveScene("SI");
+    }
+    EXPECT_NE(g_Scene.generation, scene);
     Go();
     EXPECT_THAT(Host("collect").toStdString(), testing::HasSubstr("colour"));
     EXPECT_THAT(user.messages, IsEmpty());
