@@ -68,6 +68,10 @@ std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type) {
     return type == ImageFileType::Pcx ? EncodePcx(UprightRows(layer)) : ImgEncode(ImgFromBitmap(layer), type);
 }
 
+bool EncodeDibAsPcx(const CDIB& layer, const ByteSink& sink) {
+    return !layer.IsEmpty() && EncodePcx(UprightRows(layer), sink);
+}
+
 bool SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type) {
     const std::optional<QByteArray> contents = EncodeDib(layer, type.value_or(ImgTypeOfExtension(path)));
     return contents && ReplaceFile(path, *contents);
