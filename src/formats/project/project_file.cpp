@@ -27,7 +27,7 @@ constexpr int kHeaderSize = kHeaderSizeWithoutSums + 8;
 constexpr int kTrailerSize = 8;
 // Room for the texts of a project: the names of bookmarks and layers, and the names, notes and paths of the settings,
 // brushes and paints. Tables of at most a hundred brushes and a hundred paints take far less.
-constexpr qint64 kTextBytes = 4 << 20;
+constexpr qint64 kTextBytes = 1 << 20;
 
 // Keeps the width and height of a window rectangle within an int.
 constexpr int kMaxWindowCoordinate = 1 << 24;
