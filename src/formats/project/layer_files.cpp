@@ -115,7 +115,8 @@ bool AddLayerFiles(const SceneData& scene, FileTransaction& transaction) {
     return std::ranges::all_of(LayerFilesOf(scene), [&](const LayerFile& file) {
         CDIB scratch;
         const CDIB* image = ImageToSave(file, scene, scratch);
-        return image && transaction.Add(file.Name(), [&](const ByteSink& write) { return EncodeDibAsPcx(*image, write); });
+        return image &&
+               transaction.Add(file.Name(), [&](const ByteSink& write) { return EncodeDibAsPcx(*image, write); });
     });
 }
 
