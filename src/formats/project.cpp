@@ -24,9 +24,10 @@ QFileInfo RealFile(const QFileInfo& file) {
     return file.exists() ? QFileInfo(file.canonicalFilePath()) : file;
 }
 
+// The project file is made first: it is held whole while the layer files are written, each as it is encoded.
 bool WriteProject(FileTransaction& transaction, const QString& fileName, const QRect& windowRect) {
     QByteArray contents;
-    return AddLayerFiles(g_Scene, transaction) && TryAllocate([&] { contents = EncodeProject(windowRect); }) &&
+    return TryAllocate([&] { contents = EncodeProject(windowRect); }) && AddLayerFiles(g_Scene, transaction) &&
            transaction.Add(fileName, contents) && transaction.Commit();
 }
 
@@ -66,6 +67,7 @@ std::optional<QString> SaveProject(const QString& path, const QRect& windowRect)
 
 std::optional<LoadedProject> LoadProject(const QString& path) {
     const QFileInfo file = RealFile(QFileInfo(path));
+    ClearAbandonedStaging(file.path());
     // Each taken first: a change while the file is read must count as one.
     FileStamps stamps = StampsOf({file.filePath()});
     std::variant<Project, QString> result = ReadProjectFile(file.filePath());

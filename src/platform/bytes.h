@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -67,11 +68,17 @@ private:
     bool ok_ = true;
 };
 
+// Takes the next piece of data that is made piece by piece, so that no more than a piece is held at a time. False when
+// it cannot, which ends the data.
+using ByteSink = std::function<bool(QByteArrayView piece)>;
+
 // Builds little-endian data in memory.
 class ByteWriter {
 public:
     const QByteArray& Bytes() const { return bytes_; }
     qsizetype Size() const { return bytes_.size(); }
+    // Keeps the room, for the next piece.
+    void Clear() { bytes_.resize(0); }
 
     void Reserve(qsizetype size) { bytes_.reserve(size); }
     void WriteBytes(QByteArrayView bytes) { bytes_.append(bytes); }

@@ -39,6 +39,10 @@ bool WriteAll(int descriptor, QByteArrayView contents) {
 }  // namespace
 
 bool WriteReplacement(const QByteArray& path, const QByteArray& target, QByteArrayView contents) {
+    return WriteReplacement(path, target, [&](const ByteSink& write) { return write(contents); });
+}
+
+bool WriteReplacement(const QByteArray& path, const QByteArray& target, const ProduceFile& produce) {
     struct stat old {};
     const bool replacing = stat(target, &old) == 0;
     if (replacing && S_ISDIR(old.st_mode)) {
@@ -48,7 +52,7 @@ bool WriteReplacement(const QByteArray& path, const QByteArray& target, QByteArr
     if (replacing && access(target, W_OK) != 0) return false;
     return UseAndFlush(path, O_WRONLY | O_CREAT | O_EXCL, [&](int descriptor) {
         if (replacing) fchmod(descriptor, old.st_mode & kAnyAccess);  // not every file system has permissions
-        return WriteAll(descriptor, contents);
+        return produce([&](QByteArrayView piece) { return WriteAll(descriptor, piece); });
     });
 }
 

@@ -10,8 +10,6 @@
 
 #include <QFileInfo>
 
-#include "platform/durable_write.h"
-
 namespace {
 
 const QString kStagingFolder = ".velmaris-saving";
@@ -25,6 +23,18 @@ QByteArray NativePath(const QDir& folder, const QString& name) {
 bool IsRealFolder(const QString& path) {
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
+}
+
+// Takes the folder's lock for as long as the descriptor is open. False while another transaction has it.
+bool Lock(int descriptor) {
+    // Where the file system has no locks, go on without.
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+void RemoveStaging(const QDir& folder) {
+    if (const QString staging = folder.filePath(kStagingFolder); IsRealFolder(staging)) {
+        QDir(staging).removeRecursively();
+    }
 }
 
 }  // namespace
@@ -46,22 +56,23 @@ bool FileTransaction::Begin() {
     }
     descriptor_ = open(NativePath(folder_, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) return Fail();
-    // Where the file system has no locks, go on without.
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return Fail();
+    if (!Lock(descriptor_)) return Fail();
 
     if (const QString committed = folder_.filePath(kCommittedFolder); IsRealFolder(committed)) {
         if (!MoveCommittedFiles(QDir(committed).entryList(QDir::Files | QDir::Hidden))) return false;
     }
-    if (const QString staging = folder_.filePath(kStagingFolder); IsRealFolder(staging)) {
-        QDir(staging).removeRecursively();
-    }
+    RemoveStaging(folder_);
     return mkdir(NativePath(folder_, kStagingFolder), kAnyAccess) == 0 || Fail();
 }
 
 bool FileTransaction::Add(const QString& name, QByteArrayView contents) {
+    return Add(name, [&](const ByteSink& write) { return write(contents); });
+}
+
+bool FileTransaction::Add(const QString& name, const ProduceFile& produce) {
     if (!failureReason_.isEmpty()) return false;
     names_ << name;
-    return WriteReplacement(NativePath(folder_, kStagingFolder + u'/' + name), NativePath(folder_, name), contents) ||
+    return WriteReplacement(NativePath(folder_, kStagingFolder + u'/' + name), NativePath(folder_, name), produce) ||
            Fail(name);
 }
 
@@ -87,6 +98,14 @@ bool FileTransaction::Fail(const QString& name) {
     failureReason_ = qt_error_string(errno);
     failedPath_ = folder_.filePath(name);
     return false;
+}
+
+void ClearAbandonedStaging(const QString& folder) {
+    const QDir dir(folder);
+    const int descriptor = open(NativePath(dir, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    if (Lock(descriptor)) RemoveStaging(dir);
+    close(descriptor);
 }
 
 QString CommittedPath(const QString& path) {

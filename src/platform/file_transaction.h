@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include "platform/durable_write.h"
+
 // The first failure makes every later step fail too.
 class FileTransaction {
 public:
@@ -22,6 +24,8 @@ public:
     Q_DISABLE_COPY_MOVE(FileTransaction)
 
     [[nodiscard]] bool Add(const QString& name, QByteArrayView contents);
+    // Writes the file as it is made, so that it need not be held whole.
+    [[nodiscard]] bool Add(const QString& name, const ProduceFile& produce);
     // The files reach their places in the order in which they were added.
     [[nodiscard]] bool Commit();
 
@@ -42,6 +46,10 @@ private:
     QString failedPath_;
     QString failureReason_;
 };
+
+// Removes the files that a transaction cut short left staged in the folder, unless a transaction has the folder now.
+// They can be as large as a project's layers, and would otherwise stay until the folder's next transaction.
+void ClearAbandonedStaging(const QString& folder);
 
 // Where to read the file that a transaction wrote to `path`.
 QString CommittedPath(const QString& path);

@@ -31,6 +31,9 @@ constexpr int kPaletteSize = 1 + 3 * kPaletteColours;
 
 constexpr int kWordSize = sizeof(std::uint64_t);
 
+// Large enough for few writes to the disk, small beside a layer.
+constexpr qsizetype kPieceBytes = 1 << 20;
+
 // Copies a whole word, and returns how many of its bytes come before the first run mark. Asking byte by byte is a
 // branch that noisy pictures make unpredictable.
 int CopyPlainBytes(const std::uint8_t* in, std::uint8_t* out) {
@@ -115,7 +118,8 @@ void WriteHeader(ByteWriter& file, const ConstPixelRows& rows) {
     file.WriteZeros(kHeaderSize - file.Size());
 }
 
-void WriteRows(ByteWriter& file, const ConstPixelRows& rows) {
+// Hands the lines on whenever they make a piece.
+bool WriteRows(ByteWriter& file, const ConstPixelRows& rows, const ByteSink& sink) {
     std::vector<std::uint8_t> code(2 * rows.width + 1);
     for (int y = 0; y < rows.height; ++y) {
         for (int channel = rows.bytesPerPixel - 1; channel >= 0; --channel) {
@@ -123,7 +127,12 @@ void WriteRows(ByteWriter& file, const ConstPixelRows& rows) {
             if (rows.width % 2 != 0) *end++ = 0;  // lines have an even length
             file.WriteBytes({code.data(), end});
         }
+        if (file.Size() >= kPieceBytes) {
+            if (!sink(file.Bytes())) return false;
+            file.Clear();
+        }
     }
+    return true;
 }
 
 void WriteGreyPalette(ByteWriter& file) {
@@ -199,12 +208,20 @@ qint64 MaxPcxBytes(int width, int height, int bytesPerPixel) {
     return kHeaderSize + line * bytesPerPixel * height + kPaletteSize;
 }
 
-std::optional<QByteArray> EncodePcx(const ConstPixelRows& rows) {
+bool EncodePcx(const ConstPixelRows& rows, const ByteSink& sink) {
     ByteWriter file;
-    const bool fits = TryAllocate([&] {
-        WriteHeader(file, rows);
-        WriteRows(file, rows);
-        if (rows.bytesPerPixel == 1) WriteGreyPalette(file);
-    });
-    return fits ? std::optional(file.Bytes()) : std::nullopt;
+    file.Reserve(kPieceBytes + MaxPcxBytes(rows.width, 1, rows.bytesPerPixel));
+    WriteHeader(file, rows);
+    if (!WriteRows(file, rows, sink)) return false;
+    if (rows.bytesPerPixel == 1) WriteGreyPalette(file);
+    return sink(file.Bytes());
+}
+
+std::optional<QByteArray> EncodePcx(const ConstPixelRows& rows) {
+    QByteArray contents;
+    const auto keep = [&](QByteArrayView piece) {
+        contents.append(piece);  // std::bad_alloc when it cannot
+        return true;
+    };
+    return TryAllocate([&] { (void)EncodePcx(rows, keep); }) ? std::optional(contents) : std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 
+#include "platform/bytes.h"
 #include "platform/pixel_rows.h"
 
 struct PcxHeader {
@@ -33,5 +34,9 @@ QList<QRgb> ReadPcxPalette(QByteArrayView contents);
 // twice as long when run-length coded, after the header and before the palette of an 8-bit file.
 qint64 MaxPcxBytes(int width, int height, int bytesPerPixel);
 
-// 8-bit rows get a grey palette, so that each index is its grey level. Nothing without memory.
+// 8-bit rows get a grey palette, so that each index is its grey level. The file goes to `sink` in pieces of about a
+// megabyte, whatever the size of the picture; false when the sink refuses one.
+[[nodiscard]] bool EncodePcx(const ConstPixelRows& rows, const ByteSink& sink);
+
+// The same file, whole. Nothing without memory.
 std::optional<QByteArray> EncodePcx(const ConstPixelRows& rows);

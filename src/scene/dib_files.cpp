@@ -73,6 +73,10 @@ EncodedImage EncodeDib(const CDIB& layer, ImageFileType type) {
     return {file, !file};
 }
 
+bool EncodeDibAsPcx(const CDIB& layer, const ByteSink& sink) {
+    return !layer.IsEmpty() && EncodePcx(UprightRows(layer), sink);
+}
+
 ImageWrite SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type) {
     return ImgWriteEncoded(EncodeDib(layer, type.value_or(ImgTypeOfExtension(path))), path);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/bytes.h"
 #include "platform/image_files.h"
 #include "scene/dib.h"
 
@@ -21,6 +22,9 @@ QImage ImgFromBitmap(const CDIB& dib, RowOrder order = RowOrder::BottomFirst);
 
 // The contents of an image file that shows the layer.
 EncodedImage EncodeDib(const CDIB& layer, ImageFileType type);
+
+// The same PCX file, handed to `sink` a piece at a time. False when the layer is empty or the sink refuses a piece.
+[[nodiscard]] bool EncodeDibAsPcx(const CDIB& layer, const ByteSink& sink);
 
 // Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
 [[nodiscard]] ImageWrite SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type = {});

@@ -1,6 +1,8 @@
 #include "formats/project.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -156,6 +158,93 @@ TEST_F(ProjectTest, ASaveThatWasKilledBetweenRenamesOpensAsTheNewProject) {
     ASSERT_EQ(std::rename(qPrintable(InFolder(".velmaris-saved/M1CM0.pcx")), qPrintable(InFolder("M1CM0.pcx"))), 0);
 
     EXPECT_EQ(Reload().layerWidth, 5);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+// Every sample of the row at 0xC0 or above, and each unlike its neighbours: a PCX line of twice the row's length.
+void FillWithLongestCode(CDIB& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) std::fill_n(image.Texel(x, y), image.BytesPerTexel(), 0xC0 | (x & 1));
+    }
+}
+
+std::int64_t AddressSpaceInUse() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    return QString(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).toLongLong() << 10;
+}
+
+// Each layer file goes to the disk as it is encoded, so a file larger than the memory left is saved: in a process
+// whose address space ends there, as where a machine's memory is nearly all in use by other programs.
+TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
+    constexpr int kSide = 3800;
+    constexpr std::int64_t kRoomBesideTheReserve = 16 << 20;
+    MaterialRecord& material = LoadSquareScene(kSide, kSide, {{true}});
+    CDIB& base = material.layers[Colour].images[kBaseLayer];
+    FillWithLongestCode(base);
+    CompositeLayers(material.LayerBounds(), material);
+    const CDIB painted = base;
+    constexpr qint64 kFileBytes = 128 + qint64{kSide} * 3 * 2 * kSide;
+    ASSERT_GT(kFileBytes, kMemoryReserve + kRoomBesideTheReserve);
+
+    if (const pid_t child = fork(); child == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = AddressSpaceInUse() + kMemoryReserve + kRoomBesideTheReserve;
+        _exit(setrlimit(RLIMIT_AS, &limit) == 0 && SaveProject(folder, {}) ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    EXPECT_EQ(QFileInfo(InFolder("M1CM0.pcx")).size(), kFileBytes);
+    EXPECT_EQ(QFileInfo(InFolder("M1CM1.pcx")).size(), kFileBytes);
+    EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+// What a save holds beside the scene and a piece of a layer file: the project file, and the composite of a stack that
+// shows one layer on the object. When that does not fit, the painting and every file stay as they were, so that the
+// user can make room and save again.
+TEST_F(ProjectTest, ASaveThatWouldNotFitChangesNoFileAndCanBeMadeOnceThereIsRoom) {
+    constexpr int kSide = 1024;
+    constexpr std::int64_t kComposite = std::int64_t{kSide} * kSide * 3;
+    const struct {
+        const char* what;
+        bool renderLayerOnObject;
+        std::int64_t room;
+    } cases[] = {
+        {"the project file", false, 512 << 10},
+        {"a composite", true, kComposite - (512 << 10)},
+    };
+    for (const auto& test : cases) {
+        MaterialRecord& material = LoadSquareScene(kSide, kSide, {{true}});
+        ASSERT_TRUE(SaveProject(folder, {}));
+        const auto before = FolderContents();
+        FillWithNoise(material.layers[Colour].images[kBaseLayer], 1);
+        material.renderLayerOnObject = test.renderLayerOnObject;
+        const CDIB painted = material.layers[Colour].images[kBaseLayer];
+        {
+            const MemoryLeft left(kMemoryReserve + test.room);
+            EXPECT_FALSE(SaveProject(folder, {})) << test.what;
+        }
+        EXPECT_THAT(std::exchange(user.messages, {}), ElementsAre(kOutOfMemoryText)) << test.what;
+        EXPECT_EQ(FolderContents(), before) << test.what;
+        EXPECT_TRUE(g_Scene.materials[1].layers[Colour].images[kBaseLayer] == painted) << test.what;
+
+        ASSERT_TRUE(SaveProject(folder, {})) << test.what;
+        EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted) << test.what;
+        EXPECT_THAT(user.messages, IsEmpty()) << test.what;
+    }
+}
+
+// A save that was killed leaves its staged files, which can be as large as the layers.
+TEST_F(ProjectTest, OpeningAProjectClearsWhatAKilledSaveStaged) {
+    LoadSquareScene(2, 2);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    WriteFile("work.vlm/.velmaris-saving/M1CM1.pcx", "half a layer");
+    Reload();
+    EXPECT_FALSE(QFileInfo::exists(InFolder(".velmaris-saving")));
     EXPECT_THAT(user.messages, IsEmpty());
 }
 

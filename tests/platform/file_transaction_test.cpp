@@ -82,6 +82,18 @@ TEST_F(FileTransactionTest, ACommitThatStopsBetweenRenamesReadsWholeAndIsFinishe
     EXPECT_THAT(Entries(), ElementsAre("a", "b", "c"));
 }
 
+TEST_F(FileTransactionTest, AbandonedStagingIsClearedButNotThatOfATransactionAtWork) {
+    WriteFile(".velmaris-saving/a", "half a");
+    ClearAbandonedStaging(".");
+    EXPECT_THAT(Entries(), ElementsAre("a", "b"));
+
+    FileTransaction working(".");
+    ASSERT_TRUE(working.Add("a", "new a"));
+    ClearAbandonedStaging(".");
+    ASSERT_TRUE(working.Commit());
+    EXPECT_EQ(Read("a"), "new a");
+}
+
 TEST_F(FileTransactionTest, ASecondTransactionLeavesTheFirstAlone) {
     FileTransaction first(".");
     ASSERT_TRUE(AddBoth(first));

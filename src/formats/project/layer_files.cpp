@@ -61,12 +61,10 @@ std::vector<LayerFile> LayerFilesOf(const SceneData& scene) {
     return files;
 }
 
-std::optional<QByteArray> Encode(const LayerFile& file, const SceneData& scene) {
-    CDIB scratch;
-    const CDIB* image = file.layer == kCompositeLayer
-                            ? CompositeToSave(scene.materials[file.material], file.type, scratch)
-                            : &file.ImageIn(scene);
-    return image ? EncodeDib(*image, ImageFileType::Pcx).contents : std::nullopt;
+// The image that goes into the file. Null when memory ran out.
+const CDIB* ImageToSave(const LayerFile& file, const SceneData& scene, CDIB& scratch) {
+    if (file.layer != kCompositeLayer) return &file.ImageIn(scene);
+    return CompositeToSave(scene.materials[file.material], file.type, scratch);
 }
 
 // The most that a file of the layer's size can take.
@@ -121,8 +119,10 @@ void EndRenderLayerOnObject(MaterialRecord& material) {
 
 bool AddLayerFiles(const SceneData& scene, FileTransaction& transaction) {
     return std::ranges::all_of(LayerFilesOf(scene), [&](const LayerFile& file) {
-        const std::optional<QByteArray> contents = Encode(file, scene);
-        return contents && transaction.Add(file.Name(), *contents);
+        CDIB scratch;
+        const CDIB* image = ImageToSave(file, scene, scratch);
+        return image &&
+               transaction.Add(file.Name(), [&](const ByteSink& write) { return EncodeDibAsPcx(*image, write); });
     });
 }
 

@@ -12,7 +12,9 @@
 inline constexpr char kLayerExtension[] = "pcx";
 inline constexpr char kFirstLayerExtension[] = "tif";  // of the format's first version
 
-// Encodes one image at a time. False when the transaction has failed or, if it has not, when memory ran out.
+// Writes each file as it is encoded, so that beside the scene no more than a piece of one is held (and the composite of
+// a stack that shows one layer on the object). False when the transaction has failed or, if it has not, when memory
+// ran out.
 [[nodiscard]] bool AddLayerFiles(const SceneData& scene, FileTransaction& transaction);
 
 // Deletes the files that are named like layer files but are not the scene's.

@@ -23,6 +23,12 @@ constexpr char kFirstVersion[] = "V01.00\n";
 constexpr int kVersionSize = 16;
 constexpr int kHeaderSizeWithoutSums = 140;
 
+constexpr int kHeaderSize = kHeaderSizeWithoutSums + 8;
+constexpr int kTrailerSize = 8;
+// Room for the texts of a project: the names of bookmarks and layers, and the names, notes and paths of the settings,
+// brushes and paints. Tables of at most a hundred brushes and a hundred paints take far less.
+constexpr qint64 kTextBytes = 1 << 20;
+
 // Keeps the width and height of a window rectangle within an int.
 constexpr int kMaxWindowCoordinate = 1 << 24;
 
@@ -139,6 +145,12 @@ bool IsProjectFile(const QString& path) {
 
 QByteArray EncodeProject(const QRect& windowRect) {
     const SceneRecord& scene = g_Scene;
+    // The whole file is held while it is made: as large as the mesh.
+    const qint64 bytes = kHeaderSize + qint64{scene.objectCount} * kObjectRecordSize +
+                         qint64{scene.vertexCount} * kBytesPerVertex + qint64{scene.faceCount} * kBytesPerFace +
+                         (qint64{scene.materialCount} + 1) * MaterialRecordSize(SlotLayout::LongNames) + kTextBytes +
+                         kTrailerSize;
+    RequireAvailableMemory(bytes);
     const ProjectHeader header{.windowRect = windowRect,
                                .view = scene.View(),
                                .navigationMode = scene.navigationMode,
@@ -151,6 +163,7 @@ QByteArray EncodeProject(const QRect& windowRect) {
     std::int32_t bookmarkCount = scene.bookmarkCount();
 
     ArchiveWriter out;
+    out.Reserve(bytes);
     out.Field(kMagic, kMagicSize);
     out.Field(kVersion, kVersionSize);
     TransferHeader(out, header, scene, bookmarkCount);

@@ -33,7 +33,8 @@ struct Project {
 // Whether the file begins as a project file does, of any version.
 bool IsProjectFile(const QString& path);
 
-// The program's present scene and settings.
+// The program's present scene and settings. For work done inside TryAllocate: fails with std::bad_alloc, before it
+// holds anything, when the file would not fit in the memory left.
 QByteArray EncodeProject(const QRect& windowRect);
 
 // The project, checked throughout, or the message that refuses it. Changes nothing in the program.
