@@ -9,6 +9,7 @@
 #include "library/paint_state.h"
 #include "paint/floater.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "scene/dib_files.h"
 
 namespace {
@@ -28,7 +29,10 @@ bool DrawText(const QString& text, QFont font, FloaterPlanes& planes) {
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QRect box = BoxOf(text, font);
     constexpr int kPictureBytesPerTexel = 4;
-    if (!planes.Create(box.size(), qint64{box.width()} * box.height() * kPictureBytesPerTexel)) return false;
+    if (!planes.Create(box.size()) ||
+        ExceedsAvailableMemory(qint64{box.width()} * box.height() * kPictureBytesPerTexel)) {
+        return false;
+    }
     QImage picture(box.size(), QImage::Format_RGB32);
     if (picture.isNull()) return false;
     picture.fill(Qt::black);
