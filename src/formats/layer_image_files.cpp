@@ -11,7 +11,6 @@
 #include "platform/imaging.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 #include "render/mesh_outline.h"
 #include "scene/dib_files.h"
 
@@ -46,11 +45,7 @@ bool LoadImageFileIntoDib(const QString& path, CDIB& target) {
         outOfMemory ? ReportOutOfMemory() : ReportImageLoadError(path);
         return false;
     }
-    const qint64 texels = qint64{picture.width()} * picture.height() + qint64{target.width()} * target.height();
-    if (!ExceedsAvailableMemory(texels * kResampleBytesPerTexel) &&
-        ImgGetDib(ImgResample(picture, target.Bounds().size()), target.bitsPerPixel(), target)) {
-        return true;
-    }
+    if (ImgResampleIntoDib(picture, target)) return true;
     ReportOutOfMemory();
     return false;
 }

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "formats/map_placement.h"
-#include "platform/imaging.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 
 namespace {
 
@@ -63,32 +61,6 @@ bool GenerateColourMap(MaterialRecord& material, QSize size) {
     return AddBaseLayer(material, MapType::Colour);
 }
 
-// What BuildStacks takes for the material's stacks, and what it needs besides for a moment to place the largest map.
-qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated) {
-    const qint64 texels = qint64{layout.size.width()} * layout.size.height();
-    qint64 stacks = 0;
-    qint64 placing = 0;
-    for (const MapType type : kMapImageOrder) {
-        const MapSlot& slot = material.Slot(type);
-        const bool hasBase = slot.mapLoaded() || (generated && type == MapType::Colour);
-        const qint64 image = CDIB::ByteCountFor(layout.size, MapInfo(type).bitsPerPixel);
-        stacks += hasBase ? 2 * image + CDIB::ByteCountFor(layout.size, 8) : image;
-        if (slot.mapLoaded() && layout.placements[type] == MapPlacement::Scale &&
-            slot.mapImage.Bounds().size() != layout.size) {
-            const qint64 mapTexels = qint64{slot.mapImage.width()} * slot.mapImage.height();
-            placing = std::max(placing, (mapTexels + texels) * kResampleBytesPerTexel);
-        }
-    }
-    return stacks + placing;
-}
-
-// The system promises memory that it may not have, and ends the process when it is used.
-bool Fits(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated = false) {
-    if (!ExceedsAvailableMemory(StackBytes(material, layout, generated))) return true;
-    ReportOutOfMemory();
-    return false;
-}
-
 void DiscardImages(MaterialRecord& material) {
     material.paintable = false;
     material.layers = {};
@@ -122,7 +94,7 @@ private:
     }
 
     static bool Build(MaterialRecord& material, const TexturemapSizeChoice& layout) {
-        return Fits(material, layout) && Reported(BuildStacks(material, layout));
+        return Reported(BuildStacks(material, layout));
     }
 
     bool ProduceWithoutMaps(MaterialRecord& material) {
@@ -130,7 +102,7 @@ private:
         if (!choice) return false;
         lastGeneratedSize_ = choice->size;
         if (!choice->generate) return true;
-        return Fits(material, {.size = choice->size}, true) && Reported(GenerateColourMap(material, choice->size));
+        return Reported(GenerateColourMap(material, choice->size));
     }
 
     LayerQuestions& questions_;

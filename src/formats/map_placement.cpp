@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/imaging.h"
 #include "scene/dib_files.h"
 
 namespace {
@@ -26,11 +25,6 @@ void CopyMap(const CDIB& map, QPoint corner, CDIB& layer) {
     }
 }
 
-bool StretchMap(const CDIB& map, CDIB& layer) {
-    const QImage stretched = ImgResample(ImgFromBitmap(map), layer.Bounds().size(), Resampling::AreaAverage);
-    return ImgGetDib(stretched, layer.bitsPerPixel(), layer);
-}
-
 void TileMap(const CDIB& map, CDIB& layer) {
     for (int y = 0; y < layer.height(); y += map.height()) {
         for (int x = 0; x < layer.width(); x += map.width()) CopyMap(map, {x, y}, layer);
@@ -40,7 +34,9 @@ void TileMap(const CDIB& map, CDIB& layer) {
 }  // namespace
 
 bool PlaceMap(const CDIB& map, MapPlacement placement, CDIB& layer) {
-    if (placement == MapPlacement::Scale && map.Bounds() != layer.Bounds()) return StretchMap(map, layer);
+    if (placement == MapPlacement::Scale && map.Bounds() != layer.Bounds()) {
+        return ImgResampleIntoDib(ImgFromBitmap(map), layer, Resampling::AreaAverage);
+    }
     if (placement == MapPlacement::Tile) {
         TileMap(map, layer);
     } else {

@@ -29,7 +29,6 @@ DibRead DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, std::optional<Q
     if (const std::optional<PcxHeader> pcx = ReadPcxHeader(contents); pcx && pcx->planes * 8 == bitsPerPixel) {
         const QSize declared(pcx->width, pcx->height);
         if (size && declared != *size) return DibRead::Unreadable;
-        if (ExceedsAvailableMemory(CDIB::ByteCountFor(declared, bitsPerPixel))) return DibRead::OutOfMemory;
         CDIB decoded;
         if (!decoded.Create(pcx->width, pcx->height, bitsPerPixel)) return DibRead::OutOfMemory;
         if (!DecodePcx(contents, *pcx, UprightRows(decoded))) return DibRead::Unreadable;
@@ -53,14 +52,20 @@ QImage ImgFromBitmap(const CDIB& dib, RowOrder order) {
 }
 
 bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order) {
-    // The picture is held while it is converted and copied.
-    if (ExceedsAvailableMemory(2 * CDIB::ByteCountFor(image.size(), bitsPerPixel))) return false;
+    // The converted picture is held while it is copied; the copy is checked as it is made.
+    if (ExceedsAvailableMemory(CDIB::ByteCountFor(image.size(), bitsPerPixel))) return false;
     const QImage converted = bitsPerPixel == 8 ? ImgTo8BitGrey(image) : ImgTo24Bit(image);
     CDIB copy;
     if (!copy.Create(converted.width(), converted.height(), bitsPerPixel)) return false;
     CopyRows(RowsOf(converted), UprightRows(copy, order));
     dib = std::move(copy);
     return true;
+}
+
+bool ImgResampleIntoDib(const QImage& picture, CDIB& dib, Resampling resampling) {
+    const qint64 texels = qint64{picture.width()} * picture.height() + qint64{dib.width()} * dib.height();
+    if (ExceedsAvailableMemory(texels * kResampleBytesPerTexel)) return false;
+    return ImgGetDib(ImgResample(picture, dib.Bounds().size(), resampling), dib.bitsPerPixel(), dib);
 }
 
 std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type) {

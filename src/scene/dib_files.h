@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/image_files.h"
+#include "platform/imaging.h"
 #include "scene/dib.h"
 
 // Layers and maps keep the picture's bottom row first; bitmap-paint images and the frame buffer its top row.
@@ -18,6 +19,10 @@ QImage ImgFromBitmap(const CDIB& dib, RowOrder order = RowOrder::BottomFirst);
 // Makes `dib` a copy of the picture at 8 or 24 bits, converting as ImgTo8BitGrey and ImgTo24Bit do. False, with `dib`
 // unchanged, for a null picture or without memory.
 [[nodiscard]] bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order = RowOrder::BottomFirst);
+
+// Makes `dib` the picture resampled to the size of `dib`, at its depth. False, with `dib` unchanged, for a null picture
+// or without memory.
+[[nodiscard]] bool ImgResampleIntoDib(const QImage& picture, CDIB& dib, Resampling resampling = Resampling::Smooth);
 
 // The contents of an image file that shows the layer.
 std::optional<QByteArray> EncodeDib(const CDIB& layer, ImageFileType type);
