@@ -28,6 +28,7 @@ QRect BoxOf(const QString& text, const QFont& font) {
 bool DrawText(const QString& text, QFont font, FloaterPlanes& planes) {
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QRect box = BoxOf(text, font);
+    // The picture that the text is drawn in comes once the planes are held.
     constexpr int kPictureBytesPerTexel = 4;
     if (!planes.Create(box.size()) ||
         ExceedsAvailableMemory(qint64{box.width()} * box.height() * kPictureBytesPerTexel)) {
