@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 // The address sanitiser keeps a heap of its own, and counts it.
 #if defined(__SANITIZE_ADDRESS__)
 #define VELMARIS_OWN_HEAP 1
@@ -12,7 +14,7 @@
 #endif
 
 #ifdef VELMARIS_OWN_HEAP
-#include <sanitizer/allocator_interface.h>
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 std::int64_t HeapBytesInUse() {
