@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QFileInfo>
+
 #include "platform/files.h"
 #include "platform/imaging.h"
 #include "platform/paths.h"
@@ -82,7 +84,10 @@ DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qin
                          std::optional<QSize> size) {
     const QString name = path.trimmed();
     if (name.isEmpty()) return DibRead::Unreadable;
-    const std::optional<QByteArray> contents = ReadWholeFile(FindFile(name).value_or(name), maxFileBytes);
+    const QString file = FindFile(name).value_or(name);
+    // A file that does not fit in memory is no fault of its own.
+    if (ExceedsAvailableMemory(std::min(QFileInfo(file).size(), maxFileBytes))) return DibRead::OutOfMemory;
+    const std::optional<QByteArray> contents = ReadWholeFile(file, maxFileBytes);
     const DibRead read = contents ? DecodeIntoDib(*contents, bitsPerPixel, size, layer) : DibRead::Unreadable;
     if (read == DibRead::Unreadable) ReportImageLoadError(name);
     return read;
