@@ -105,8 +105,7 @@ bool CopyHostMapToSlot(const Block& block, ByteReader record, MapSlot& slot) {
     const int rowSize = width * (bitsPerPixel / 8);
     if (!pixels.Holds(height, rowSize)) return false;
 
-    if (ExceedsAvailableMemory(CDIB::ByteCountFor({width, height}, bitsPerPixel)) ||
-        !slot.mapImage.Create(width, height, bitsPerPixel)) {
+    if (!slot.mapImage.Create(width, height, bitsPerPixel)) {
         ReportOutOfMemory();
         return true;
     }

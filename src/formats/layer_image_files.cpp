@@ -11,7 +11,6 @@
 #include "platform/imaging.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 #include "render/mesh_outline.h"
 #include "scene/dib_files.h"
 

@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "formats/map_placement.h"
-#include "platform/imaging.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 
 namespace {
 
@@ -63,35 +61,6 @@ bool GenerateColourMap(MaterialRecord& material, QSize size) {
     return AddBaseLayer(material, MapType::Colour);
 }
 
-// What BuildStacks takes for the material's stacks, and what it needs besides for a moment to place the largest map.
-qint64 StackBytes(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated) {
-    qint64 stacks = 0;
-    qint64 placing = 0;
-    for (const MapType type : kMapImageOrder) {
-        const MapSlot& slot = material.Slot(type);
-        const bool hasBase = slot.mapLoaded() || (generated && type == MapType::Colour);
-        const qint64 image = CDIB::ByteCountFor(layout.size, MapInfo(type).bitsPerPixel);
-        stacks += hasBase ? 2 * image + CDIB::ByteCountFor(layout.size, 8) : image;
-        if (slot.mapLoaded() && layout.placements[type] == MapPlacement::Scale &&
-            slot.mapImage.Bounds().size() != layout.size) {
-            // The map as a picture, resampled, and the layer made of that.
-            const qint64 map = CDIB::ByteCountFor(slot.mapImage.Bounds().size(), 24);
-            const qint64 resampled = CDIB::ByteCountFor(layout.size, 24);
-            placing = std::max(
-                placing, map + ImgResampleBytes(slot.mapImage.Bounds().size(), layout.size, Resampling::AreaAverage) +
-                             resampled);
-        }
-    }
-    return stacks + placing;
-}
-
-// The system promises memory that it may not have, and ends the process when it is used.
-bool Fits(const MaterialRecord& material, const TexturemapSizeChoice& layout, bool generated = false) {
-    if (!ExceedsAvailableMemory(StackBytes(material, layout, generated))) return true;
-    ReportOutOfMemory();
-    return false;
-}
-
 void DiscardImages(MaterialRecord& material) {
     material.paintable = false;
     material.layers = {};
@@ -125,7 +94,7 @@ private:
     }
 
     static bool Build(MaterialRecord& material, const TexturemapSizeChoice& layout) {
-        return Fits(material, layout) && Reported(BuildStacks(material, layout));
+        return Reported(BuildStacks(material, layout));
     }
 
     bool ProduceWithoutMaps(MaterialRecord& material) {
@@ -133,7 +102,7 @@ private:
         if (!choice) return false;
         lastGeneratedSize_ = choice->size;
         if (!choice->generate) return true;
-        return Fits(material, {.size = choice->size}, true) && Reported(GenerateColourMap(material, choice->size));
+        return Reported(GenerateColourMap(material, choice->size));
     }
 
     LayerQuestions& questions_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/imaging.h"
 #include "scene/dib_files.h"
 
 namespace {

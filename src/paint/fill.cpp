@@ -50,19 +50,24 @@ private:
     std::array<std::uint8_t, kMaxDistance + 1> coverages_{};
 };
 
+// A mark of a bit for each texel of the mask, each false.
+std::vector<bool> NoneVisited(const CDIB& mask) {
+    const auto texels = static_cast<std::size_t>(mask.width()) * mask.height();
+    RequireAvailableMemory(static_cast<std::int64_t>(texels / 8));
+    return std::vector<bool>(texels);
+}
+
 // Spreads from a seed through the texels that have any coverage, a row's span at a time, and writes them into a mask.
+// Without the memory for its marks or its seeds it throws std::bad_alloc.
 class RegionFill {
 public:
     // With `alphas`, what is written fades with the layer, and the fill enters no row on a transparent texel.
     RegionFill(const Likeness& likeness, const CDIB* alphas, CDIB& mask)
-        : likeness_(likeness),
-          alphas_(alphas),
-          mask_(mask),
-          visited_(static_cast<std::size_t>(mask.width()) * mask.height()) {}
+        : likeness_(likeness), alphas_(alphas), mask_(mask), visited_(NoneVisited(mask)) {}
 
     // The seed belongs to the region even if it has no coverage.
     void SpreadFrom(QPoint start) {
-        seeds_.push_back(start);
+        AddSeed(start);
         while (!seeds_.empty()) {
             const QPoint seed = seeds_.back();
             seeds_.pop_back();
@@ -79,6 +84,12 @@ private:
     std::size_t IndexOf(QPoint texel) const { return static_cast<std::size_t>(texel.y()) * mask_.width() + texel.x(); }
     int AlphaAt(QPoint texel) const { return alphas_ ? *alphas_->Texel(texel.x(), texel.y()) : 255; }
     int UnvisitedCoverage(QPoint texel) const { return visited_[IndexOf(texel)] ? 0 : likeness_.CoverageAt(texel); }
+
+    // A region of many stretches, such as the teeth of a comb, keeps a seed for most of them at once.
+    void AddSeed(QPoint seed) {
+        RequireRoomForOneMore(seeds_);
+        seeds_.push_back(seed);
+    }
 
     void Write(QPoint texel, int coverage) {
         visited_[IndexOf(texel)] = true;
@@ -103,7 +114,7 @@ private:
             if (UnvisitedCoverage({x, y}) == 0) {
                 stretchHasSeed = false;
             } else if (!stretchHasSeed && AlphaAt({x, y}) > 0) {
-                seeds_.emplace_back(x, y);
+                AddSeed({x, y});
                 stretchHasSeed = true;
             }
         }
@@ -155,10 +166,8 @@ void FillTool(FillMode mode, PaintColour boundary, TexturePosition position, int
     const MaterialRecord& record = g_Scene.materials[material];
     g_PaintState.fillTolerance = std::max(g_PaintState.fillTolerance, 1);
 
-    // The mask, and a mark of a bit for each texel that the region fill has visited.
-    const qint64 maskBytes = CDIB::ByteCountFor(record.LayerBounds().size(), 8);
     CDIB mask;
-    if (!ExceedsAvailableMemory(maskBytes + maskBytes / 8) && mask.Create8Grey(record.layerWidth, record.layerHeight) &&
+    if (mask.Create8Grey(record.layerWidth, record.layerHeight) &&
         TryAllocate([&] { MarkRegion(mode, boundary, TexelAt(position, record), record, mask); })) {
         StampMask(mask, material);
     } else {

@@ -9,7 +9,6 @@
 #include "paint/selection.h"
 #include "paint/undo.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 #include "render/refresh.h"
 #include "scene/scene.h"
 
@@ -69,16 +68,13 @@ void Mirror(CDIB& plane, Qt::Orientation direction) {
 
 }  // namespace
 
-bool FloaterPlanes::Create(QSize size, qint64 besides) {
-    qint64 bytes = besides;
-    for (const MapType type : kMapTypes) {
-        bytes += CDIB::ByteCountFor(size, MapInfo(type).bitsPerPixel) + CDIB::ByteCountFor(size, 8);
-    }
-    if (ExceedsAvailableMemory(bytes)) return false;
-    return std::ranges::all_of(kMapTypes, [&](MapType type) {
+bool FloaterPlanes::Create(QSize size) {
+    const bool created = std::ranges::all_of(kMapTypes, [&](MapType type) {
         return values[type].Create(size.width(), size.height(), MapInfo(type).bitsPerPixel) &&
                alphas[type].Create8Grey(size.width(), size.height());
     });
+    if (!created) *this = {};
+    return created;
 }
 
 MapFlags FloaterRecord::MapsInUse() const {

@@ -23,9 +23,9 @@ struct FloaterPlanes {
     PerMap<CDIB> values;
     PerMap<CDIB> alphas;
 
-    // Fills them with zeros. False for an invalid size, or when they and `besides` more would not fit in the memory
-    // left.
-    [[nodiscard]] bool Create(QSize size, qint64 besides = 0);
+    // Fills them with zeros. False, with every plane empty, for an invalid size, or when they would not fit in the
+    // memory left.
+    [[nodiscard]] bool Create(QSize size);
     QSize Size() const { return values[MapType::Colour].Bounds().size(); }
 
     bool operator==(const FloaterPlanes&) const = default;

@@ -8,7 +8,6 @@
 #include "paint/stamp_mask.h"
 #include "paint/undo.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 #include "render/refresh.h"
 #include "scene/scene.h"
 #include "scene/texture_position.h"
@@ -67,10 +66,7 @@ void DropPlanes(const FloaterGeometry& geometry, MaterialRecord& material) {
 // Empty without memory.
 CDIB BuildTextFloaterMask(const FloaterGeometry& geometry, const MaterialRecord& material) {
     CDIB mask;
-    if (ExceedsAvailableMemory(CDIB::ByteCountFor(material.LayerBounds().size(), 8)) ||
-        !mask.Create8Grey(material.layerWidth, material.layerHeight)) {
-        return {};
-    }
+    if (!mask.Create8Grey(material.layerWidth, material.layerHeight)) return {};
     ForEachTouchedTexel(geometry, material, [&](int x, int y, const Samples& samples) {
         *mask.Texel(x, y) = static_cast<std::uint8_t>(CoverageOf(MapType::Colour, samples));
     });

@@ -4,7 +4,6 @@
 
 #include "paint/undo.h"
 #include "platform/prompts.h"
-#include "platform/system_memory.h"
 #include "render/compositor.h"
 
 namespace {
@@ -35,9 +34,7 @@ bool AppendNewLayer(MaterialRecord& material, MapType type, const QString& name)
 
     CDIB image;
     CDIB alpha;
-    const QSize size = material.LayerBounds().size();
-    if (ExceedsAvailableMemory(CDIB::ByteCountFor(size, MapInfo(type).bitsPerPixel) + CDIB::ByteCountFor(size, 8)) ||
-        !image.Create(material.layerWidth, material.layerHeight, MapInfo(type).bitsPerPixel) ||
+    if (!image.Create(material.layerWidth, material.layerHeight, MapInfo(type).bitsPerPixel) ||
         !alpha.Create8Grey(material.layerWidth, material.layerHeight)) {
         ReportOutOfMemory();
         return false;

@@ -9,6 +9,7 @@
 #include "library/paint_state.h"
 #include "paint/floater.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "scene/dib_files.h"
 
 namespace {
@@ -27,8 +28,12 @@ QRect BoxOf(const QString& text, const QFont& font) {
 bool DrawText(const QString& text, QFont font, FloaterPlanes& planes) {
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     const QRect box = BoxOf(text, font);
+    // The picture that the text is drawn in comes once the planes are held.
     constexpr int kPictureBytesPerTexel = 4;
-    if (!planes.Create(box.size(), qint64{box.width()} * box.height() * kPictureBytesPerTexel)) return false;
+    if (!planes.Create(box.size()) ||
+        ExceedsAvailableMemory(qint64{box.width()} * box.height() * kPictureBytesPerTexel)) {
+        return false;
+    }
     QImage picture(box.size(), QImage::Format_RGB32);
     if (picture.isNull()) return false;
     picture.fill(Qt::black);

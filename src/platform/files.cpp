@@ -25,7 +25,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
     // A pipe or a device could be read from for ever.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes || file.size() > AvailableMemory())
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes || ExceedsAvailableMemory(file.size()))
         return std::nullopt;
     QByteArray contents;
     if (!TryAllocate([&] { contents.resize(file.size()); })) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "platform/memory.h"
+#include "platform/system_memory.h"
 
 CDIB& CDIB::operator=(CDIB other) noexcept {
     Swap(other);
@@ -23,8 +24,14 @@ void CDIB::Swap(CDIB& other) noexcept {
 bool CDIB::Create(int width, int height, int bitsPerPixel) {
     *this = {};
     if (!IsValidSize(width, height) || (bitsPerPixel != 8 && bitsPerPixel != 24)) return false;
-    const std::size_t size = static_cast<std::size_t>(StrideFor(width, bitsPerPixel)) * height;
-    if (!TryAllocate([&] { bits_.reserve(size); })) return false;
+    const std::size_t size = ByteCountFor({width, height}, bitsPerPixel);
+    // The system would promise the texels anyway, and end the program once they were used.
+    if (!TryAllocate([&] {
+            RequireAvailableMemory(static_cast<std::int64_t>(size));
+            bits_.reserve(size);
+        })) {
+        return false;
+    }
     PreferLargePages(bits_.data(), size);
     bits_.resize(size);
     width_ = width;
@@ -34,15 +41,24 @@ bool CDIB::Create(int width, int height, int bitsPerPixel) {
 }
 
 bool CDIB::CreateFrameBuffer(int width, int height) {
-    if (Create24(width, height) && TryAllocate([&] { zBuffer_.resize(static_cast<std::size_t>(width) * height); }))
+    const auto depths = static_cast<std::size_t>(width) * height;
+    if (Create24(width, height) && TryAllocate([&] {
+            RequireAvailableMemory(static_cast<std::int64_t>(depths * sizeof(std::int16_t)));
+            zBuffer_.resize(depths);
+        })) {
         return true;
+    }
     *this = {};
     return false;
 }
 
 bool CDIB::CreateCopyOf(const CDIB& other) {
     *this = {};
-    return TryAllocate([&] { *this = other; });
+    return TryAllocate([&] {
+        RequireAvailableMemory(
+            static_cast<std::int64_t>(other.ByteCount() + other.zBuffer_.size() * sizeof(std::int16_t)));
+        *this = other;
+    });
 }
 
 void CDIB::Fill(std::uint8_t value) {

@@ -32,12 +32,14 @@ public:
     CDIB(const CDIB&) = default;
     ~CDIB() = default;
 
-    // Each replaces the contents by zeros. On failure (an invalid size, or no memory) the image is left empty.
+    // Each replaces the contents by zeros. On failure the image is left empty: for an invalid size, or when the image
+    // would not fit in the memory left, as ExceedsAvailableMemory finds it. Every image is made here, so this is the
+    // check of every image; a caller checks only what it holds besides.
     [[nodiscard]] bool Create(int width, int height, int bitsPerPixel);
     [[nodiscard]] bool Create24(int width, int height) { return Create(width, height, 24); }
     [[nodiscard]] bool Create8Grey(int width, int height) { return Create(width, height, 8); }
     [[nodiscard]] bool CreateFrameBuffer(int width, int height);
-    // Unlike assignment, reports a lack of memory.
+    // Unlike assignment, checks the memory left, and reports a lack of it.
     [[nodiscard]] bool CreateCopyOf(const CDIB& other);
     // From the contents of a BMP file, bottom row first. An 8-bit file gives its indices, any other 24-bit colour.
     [[nodiscard]] bool ReadBmp(QByteArrayView contents);

@@ -31,7 +31,6 @@ DibRead DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, std::optional<Q
     if (const std::optional<PcxHeader> pcx = ReadPcxHeader(contents); pcx && pcx->planes * 8 == bitsPerPixel) {
         const QSize declared(pcx->width, pcx->height);
         if (size && declared != *size) return DibRead::Unreadable;
-        if (ExceedsAvailableMemory(CDIB::ByteCountFor(declared, bitsPerPixel))) return DibRead::OutOfMemory;
         CDIB decoded;
         if (!decoded.Create(pcx->width, pcx->height, bitsPerPixel)) return DibRead::OutOfMemory;
         if (!DecodePcx(contents, *pcx, UprightRows(decoded))) return DibRead::Unreadable;
@@ -56,9 +55,9 @@ QImage ImgFromBitmap(const CDIB& dib, RowOrder order) {
 }
 
 bool ImgGetDib(const QImage& image, int bitsPerPixel, CDIB& dib, RowOrder order) {
-    // The picture is held while it is converted and copied.
-    if (ExceedsAvailableMemory(2 * CDIB::ByteCountFor(image.size(), bitsPerPixel))) return false;
+    // The conversion and the copy each check the memory left as they are made.
     const QImage converted = bitsPerPixel == 8 ? ImgTo8BitGrey(image) : ImgTo24Bit(image);
+    if (converted.isNull()) return false;
     CDIB copy;
     if (!copy.Create(converted.width(), converted.height(), bitsPerPixel)) return false;
     CopyRows(RowsOf(converted), UprightRows(copy, order));
@@ -85,7 +84,10 @@ DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qin
                          std::optional<QSize> size) {
     const QString name = path.trimmed();
     if (name.isEmpty()) return DibRead::Unreadable;
-    const std::optional<QByteArray> contents = ReadWholeFile(FindFile(name).value_or(name), maxFileBytes);
+    const QString file = FindFile(name).value_or(name);
+    // A file that does not fit in memory is no fault of its own.
+    if (ExceedsAvailableMemory(std::min(QFileInfo(file).size(), maxFileBytes))) return DibRead::OutOfMemory;
+    const std::optional<QByteArray> contents = ReadWholeFile(file, maxFileBytes);
     const DibRead read = contents ? DecodeIntoDib(*contents, bitsPerPixel, size, layer) : DibRead::Unreadable;
     if (read == DibRead::Unreadable) ReportImageLoadError(name);
     return read;

@@ -8,6 +8,7 @@
 
 #include "platform/bytes.h"
 #include "platform/image_files.h"
+#include "platform/imaging.h"
 #include "scene/dib.h"
 
 // Layers and maps keep the picture's bottom row first; bitmap-paint images and the frame buffer its top row.

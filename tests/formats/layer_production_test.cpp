@@ -109,18 +109,21 @@ TEST_F(LayerProductionTest, CancelAndFailureLeaveNothingPaintable) {
 
 TEST_F(LayerProductionTest, LayersAreMadeOnlyInTheMemoryThatIsLeft) {
     using enum MapPlacement;
-    const MemoryLeft left(kMemoryReserve + (64 << 20));
     struct Case {
         QSize size;
         std::optional<MapPlacement> bumpMap;  // of 8 x 8 texels, with a tiled opacity map; else a colour map is made
         bool fits;
     };
-    // The five stacks of 2048 x 2048 texels with two 8-bit base layers take 44 MB. Stretching the bump map to that size
-    // takes 44 MB more for a moment; tiling it takes nothing more. The stacks of 16384 x 16384 texels take 2.8 GB.
+    // Of 2200 x 2200 texels a colour image takes 14.5 MB and a grey one 4.8 MB, the five stacks with two grey base
+    // layers 53 MB of the 60 MB left. Stretching the bump map takes 44 MB more for a moment, when the colour and bump
+    // composites are made: the imaging library's picture at 8 bytes a texel and ours at 1. Tiling it takes nothing
+    // more. Of 2600 x 2600 texels each image fits, but the stacks take 74 MB. A colour image of 16384 x 16384 texels
+    // takes 805 MB.
     const Case cases[] = {{{1024, 1024}, {}, true},
                           {{16384, 16384}, {}, false},
-                          {{2048, 2048}, Tile, true},
-                          {{2048, 2048}, Scale, false}};
+                          {{2200, 2200}, Tile, true},
+                          {{2200, 2200}, Scale, false},
+                          {{2600, 2600}, Tile, false}};
     for (const auto& [size, bumpMap, fits] : cases) {
         MakeMaterials(1);
         if (bumpMap) {
@@ -133,6 +136,7 @@ TEST_F(LayerProductionTest, LayersAreMadeOnlyInTheMemoryThatIsLeft) {
         } else {
             questions.bitmap.answers = {BitmapTextureChoice{true, size}};
         }
+        const ShrinkingMemoryLeft left(kMemoryReserve + (60 << 20));
         user.messages.clear();
         EXPECT_EQ(ProduceLayers(g_Scene, questions), fits) << size.width();
         EXPECT_EQ(g_Scene.materials[1].paintable, fits);

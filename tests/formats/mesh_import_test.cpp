@@ -59,10 +59,15 @@ TEST_F(MeshImportTest, AModelThatDoesNotFitInTheMemoryLeftIsRefusedBeforeItsArra
             EXPECT_FALSE(ImportMeshFile(kTestModels + name, ExtensionOf(name), g_Scene)) << name;
             EXPECT_EQ(g_Scene.objectCount, kNoScene);
         }
-        const MemoryLeft left(kMemoryReserve + (1 << 20));
-        EXPECT_TRUE(ImportMeshFile(kTestModels + name, ExtensionOf(name), g_Scene)) << name;
+        {
+            const MemoryLeft left(kMemoryReserve + (1 << 20));
+            EXPECT_TRUE(ImportMeshFile(kTestModels + name, ExtensionOf(name), g_Scene)) << name;
+        }
+        // Room for the arrays is not enough: the corner normals are built once they are filled.
+        const MemoryLeft left(kMemoryReserve + SceneArrayBytes(g_Scene));
+        EXPECT_FALSE(ImportMeshFile(kTestModels + name, ExtensionOf(name), g_Scene)) << name;
     }
-    EXPECT_THAT(user.messages, ElementsAre(kOutOfMemoryText, kOutOfMemoryText));
+    EXPECT_THAT(user.messages, ElementsAre(kOutOfMemoryText, kOutOfMemoryText, kOutOfMemoryText, kOutOfMemoryText));
 }
 
 TEST_F(MeshImportTest, TheSamplesAreMappedAndNeedNoMapFiles) {

@@ -1,12 +1,15 @@
 #include "paint/fill.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "paint/clone_source.h"
 #include "paint/dab_test.h"
 #include "paint/stamp_mask.h"
 #include "paint/undo.h"
+#include "platform/prompts.h"
 #include "render/view_listener.h"
+#include "support/memory_left.h"
 
 using testing::ElementsAre;
 
@@ -137,6 +140,36 @@ TEST_F(FillTest, ARefusalEndsTheFillWithOneMessage) {
     Paint().SpecialPaintNo = PaintType::Inverse;
     Fill(FillMode::All, {0, 0});
     EXPECT_EQ(user.messages.size(), 1);
+}
+
+TEST_F(FillTest, TheSeedsThatARegionOfManyStretchesKeepsAreMadeOnlyInTheMemoryLeft) {
+    // Every other row of a comb is open, and the rows between have a tooth at every other texel. Each open row leaves a
+    // seed for each tooth above it and below it: of the 512 x 512 texels, some 130,000 seeds of 8 bytes wait at once.
+    // The mask takes 256 KB, and the marks of what the fill has visited 32 KB.
+    constexpr int kSide = 512;
+    constexpr std::int64_t kLittle = kMemoryReserve + (512 << 10);
+    g_PaintState.fillReference = MapChoice::Bump;
+    g_PaintState.fillTolerance = 1;
+    const struct {
+        bool comb;
+        std::int64_t memoryLeft;
+        bool fits;
+    } cases[] = {{false, kLittle, true}, {true, kLittle, false}, {true, kMemoryReserve + (64 << 20), true}};
+    for (const auto& [comb, memoryLeft, fits] : cases) {
+        SCOPED_TRACE(testing::Message() << comb << ' ' << memoryLeft);
+        LoadCanvas(kSide, kSide);
+        CDIB& bump = Canvas().Composite(MapType::Bump);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) *bump.Texel(x, y) = comb && y % 2 == 1 && x % 2 == 1 ? 128 : 0;
+        }
+        {
+            const MemoryLeft left(memoryLeft);
+            Fill(FillMode::Flood, {0, 0});
+        }
+        EXPECT_EQ(CoverageAt({0, 0}), fits ? 255 : 0);
+        EXPECT_EQ(CoverageAt({kSide - 2, kSide - 1}), fits ? 255 : 0);
+        EXPECT_EQ(std::exchange(user.messages, {}), fits ? QStringList() : QStringList{kOutOfMemoryText});
+    }
 }
 
 // Its images are not loaded, or it uses none of them.

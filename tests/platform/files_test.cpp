@@ -27,9 +27,11 @@ TEST_F(ReplaceFileTest, AFileIsReadOnlyIfItsReaderCouldTakeItAndItFitsInMemory) 
     ASSERT_TRUE(QFile::resize(path, kSize));  // takes no room on the disk
     EXPECT_FALSE(ReadWholeFile(path, kSize - 1));
     {
-        const MemoryLeft left(kSize / 2);
+        // The file must leave the reserve, as everything that it is read for does.
+        const MemoryLeft left(kMemoryReserve + kSize - 1);
         EXPECT_FALSE(ReadWholeFile(path));
     }
+    const MemoryLeft left(kMemoryReserve + kSize);
     EXPECT_EQ(ReadWholeFile(path, kSize)->size(), kSize);
 }
 

@@ -7,7 +7,10 @@
 #include "render/refresh.h"
 #include "render/render_scenes.h"
 #include "render/seam.h"
+#include "render/view_setup.h"
+#include "support/memory_left.h"
 #include "support/program_test.h"
+#include "support/test_scenes.h"
 
 namespace {
 
@@ -170,6 +173,25 @@ TEST_F(FrameTest, SurvivesAnyViewAndAnyNumbers) {
             }
         }
     }
+}
+
+TEST_F(FrameTest, AViewWithoutTheMemoryForItsFrameShowsAndPicksNothingUntilItIsMadeAgain) {
+    LoadSquareScene(8, 8);
+    {
+        const MemoryLeft none(kMemoryReserve);
+        SetViewSize({300, 300});
+    }
+    ASSERT_TRUE(g_Scene.frameBuffer.IsEmpty());
+    ZoomExtents(g_Scene);
+    for (const RenderLevel level : kTexturedLevels) {
+        RenderAt(level);
+        EXPECT_FALSE(PickFaceAtPoint(g_Scene, {150, 150}));
+        RefreshTexelRect3D(1, {0, 0, 8, 8});
+        EXPECT_TRUE(g_Scene.frameBuffer.IsEmpty());
+    }
+    SetViewSize({300, 300});
+    RenderAt(RenderLevel::FlatTextured);
+    EXPECT_TRUE(PickFaceAtPoint(g_Scene, {150, 150}));
 }
 
 TEST(SeamTest, ClosesOnlySpreadsOfMoreThanFourFifthsOfTheMap) {

@@ -1,5 +1,8 @@
 #include "scene/dib_files.h"
 
+#include <algorithm>
+
+#include <QFileInfo>
 #include <QtEndian>
 
 #include "platform/bytes.h"
@@ -73,6 +76,10 @@ TEST_F(DibFiles, ALayerIsReadOnlyAtItsSizeAndIntoTheMemoryThatIsLeft) {
     WriteFile("vast.pcx", vast + QByteArray(2 << 20, 0));
 
     const qint64 bytes = CDIB::ByteCountFor(layer.Bounds().size(), 24);
+    // The layer's file and its picture are each held; the vast file is, but its picture of 48 MB is not.
+    const qint64 layerFile = QFileInfo("layer.pcx").size();
+    const qint64 layerRoom = std::max(bytes, layerFile);
+    constexpr qint64 kVastFileRoom = 4 << 20;
     struct Case {
         const char* name;
         std::optional<QSize> size;
@@ -80,11 +87,12 @@ TEST_F(DibFiles, ALayerIsReadOnlyAtItsSizeAndIntoTheMemoryThatIsLeft) {
         DibRead read;
     };
     const Case cases[] = {
-        {"layer.pcx", layer.Bounds().size(), bytes, DibRead::Read},
-        {"layer.pcx", QSize(layer.width(), layer.height() + 1), bytes, DibRead::Unreadable},
-        {"layer.pcx", {}, bytes - 1, DibRead::OutOfMemory},
-        {"vast.pcx", layer.Bounds().size(), bytes, DibRead::Unreadable},
-        {"vast.pcx", {}, bytes, DibRead::OutOfMemory},
+        {"layer.pcx", layer.Bounds().size(), layerRoom, DibRead::Read},
+        {"layer.pcx", QSize(layer.width(), layer.height() + 1), layerRoom, DibRead::Unreadable},
+        {"layer.pcx", {}, layerFile - 1, DibRead::OutOfMemory},
+        {"vast.pcx", layer.Bounds().size(), kVastFileRoom, DibRead::Unreadable},
+        {"vast.pcx", {}, kVastFileRoom, DibRead::OutOfMemory},
+        {"vast.pcx", {}, (2 << 20) + 127, DibRead::OutOfMemory},
         {"layer.tif", layer.Bounds().size(), 1 << 20, DibRead::Read},
         {"layer.tif", QSize(1, 1), 1 << 20, DibRead::Unreadable},
         {"layer.tif", {}, bytes, DibRead::OutOfMemory},

@@ -1,5 +1,8 @@
 #include "scene/dib.h"
 
+#include <functional>
+
+#include "support/memory_left.h"
 #include "support/program_test.h"
 
 TEST(Dib, PadsRowsToFourBytes) {
@@ -17,5 +20,42 @@ TEST(Dib, IsLeftEmptyByAnImpossibleSize) {
         EXPECT_FALSE(image.CreateFrameBuffer(size.width(), size.height()));
         EXPECT_TRUE(image.IsEmpty());
         EXPECT_EQ(image.width(), 0);
+    }
+}
+
+TEST(Dib, IsMadeOnlyWhenItLeavesTheReserveOfTheMemoryLeft) {
+    // Rows of 101 texels: 303 bytes at 24 bits padded to 304, 101 at 8 bits padded to 104.
+    constexpr int kWidth = 101;
+    constexpr int kHeight = 50;
+    constexpr std::int64_t kColourBytes = 304 * kHeight;
+    const CDIB original = [] {
+        CDIB image;
+        EXPECT_TRUE(image.Create24(kWidth, kHeight));
+        return image;
+    }();
+    const struct {
+        const char* what;
+        std::int64_t bytes;
+        std::function<bool(CDIB&)> create;
+    } cases[] = {
+        {"a colour image", kColourBytes, [](CDIB& image) { return image.Create24(kWidth, kHeight); }},
+        {"a grey image", 104 * kHeight, [](CDIB& image) { return image.Create8Grey(kWidth, kHeight); }},
+        // Its depths, 2 bytes a texel, come after its texels and take less.
+        {"a frame buffer", kColourBytes, [](CDIB& image) { return image.CreateFrameBuffer(kWidth, kHeight); }},
+        {"a copy", kColourBytes, [&](CDIB& image) { return image.CreateCopyOf(original); }},
+    };
+    for (const auto& [what, bytes, create] : cases) {
+        SCOPED_TRACE(what);
+        CDIB image;
+        ASSERT_TRUE(image.Create24(2, 2));
+        {
+            const MemoryLeft left(kMemoryReserve + bytes - 1);
+            EXPECT_FALSE(create(image));
+            EXPECT_TRUE(image.IsEmpty());
+            EXPECT_EQ(image.width(), 0);
+        }
+        const MemoryLeft left(kMemoryReserve + bytes);
+        EXPECT_TRUE(create(image));
+        EXPECT_EQ(image.ByteCount(), bytes);
     }
 }

@@ -15,3 +15,20 @@ public:
 private:
     MemoryGauge previous_;
 };
+
+// What the program holds of the heap, in bytes.
+std::int64_t HeapBytesInUse();
+
+// The program finds `bytes` of memory available while this lives, less what it holds of the heap beyond what it held
+// at the start: as under a real limit, what it makes and keeps leaves less for what comes after.
+class ShrinkingMemoryLeft {
+public:
+    explicit ShrinkingMemoryLeft(std::int64_t bytes)
+        : previous_(
+              InstallMemoryGauge([bytes, start = HeapBytesInUse()] { return bytes - (HeapBytesInUse() - start); })) {}
+    ~ShrinkingMemoryLeft() { InstallMemoryGauge(previous_); }
+    Q_DISABLE_COPY_MOVE(ShrinkingMemoryLeft)
+
+private:
+    MemoryGauge previous_;
+};

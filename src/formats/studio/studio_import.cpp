@@ -11,6 +11,7 @@
 #include "formats/studio/studio_file.h"
 #include "platform/prompts.h"
 #include "platform/system_memory.h"
+#include "render/normals.h"
 #include "scene/texture_position.h"
 
 namespace {
@@ -55,8 +56,9 @@ bool AllocateFor(const StudioFile& file, SceneData& scene) {
     scene.vertexCount = static_cast<std::int32_t>(vertices);
     scene.faceCount = static_cast<std::int32_t>(faces);
     scene.materialCount = static_cast<std::int32_t>(file.materials.size());
-    // The system promises memory that it may not have, and ends the process when it is used.
-    RequireAvailableMemory(SceneArrayBytes(scene));
+    // The system promises memory that it may not have, and ends the process when it is used. The corner normals are
+    // built once the file has been read.
+    RequireAvailableMemory(SceneArrayBytes(scene) + CornerNormalWorkBytes(scene.faceCount, scene.vertexCount));
     AllocateSceneArrays(scene, false);
     scene.objects = std::move(objects);
     return true;
