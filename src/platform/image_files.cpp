@@ -90,8 +90,8 @@ const char* CoderOf(ImageFileType type) {
     return std::ranges::find(kFormats, type, &Format::type)->coder;
 }
 
-// Our own PCX decoder writes our picture straight away; the caller's conversion and copy come on top.
-constexpr qint64 kPcxDecodeBytesPerTexel = 3 + 3 + 3;
+// Our own PCX decoder writes our picture straight away; the caller's conversion and copy check themselves.
+constexpr qint64 kPcxDecodeBytesPerTexel = 3;
 // What encoding takes for each texel, besides the picture: the imaging library's own image, the file that it writes
 // (at most 3 bytes a texel, and a little more for headers) and our copy of that file.
 constexpr qint64 kLibraryEncodeBytesPerTexel = kImagingWorkBytesPerTexel + 3 + 3;

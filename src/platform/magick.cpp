@@ -130,14 +130,14 @@ QList<QRgb> PaletteOf(const Magick::Image& image) {
     return palette;
 }
 
-enum class RowOrder { AsItIs, Reversed };
+enum class LibraryRows { TopFirst, BottomFirst };
 
-QImage FromMagick(const Magick::Image& image, QImage::Format format, RowOrder order = RowOrder::AsItIs) {
+QImage FromMagick(const Magick::Image& image, QImage::Format format, LibraryRows order = LibraryRows::TopFirst) {
     QImage picture(static_cast<int>(image.columns()), static_cast<int>(image.rows()), format);
     if (picture.isNull()) throw std::bad_alloc();
     if (format == QImage::Format_Indexed8) picture.setColorTable(PaletteOf(image));
     for (int y = 0; y < picture.height(); ++y) {
-        const int row = order == RowOrder::Reversed ? picture.height() - 1 - y : y;
+        const int row = order == LibraryRows::BottomFirst ? picture.height() - 1 - y : y;
         const Magick::PixelPacket* in = Checked(image.getConstPixels(0, row, picture.width(), 1));
         std::uint8_t* out = picture.scanLine(y);
         if (format == QImage::Format_Indexed8) {
@@ -297,7 +297,7 @@ ImageResult MagickDecode(QByteArrayView contents, const char* coder) {
             image.colorSpace(Magick::sRGBColorspace);
         }
         return ImageResult{FromMagick(image, Has8BitIndices(image) ? QImage::Format_Indexed8 : QImage::Format_BGR888,
-                                      bottomFirst ? RowOrder::Reversed : RowOrder::AsItIs)};
+                                      bottomFirst ? LibraryRows::BottomFirst : LibraryRows::TopFirst)};
     });
 }
 

@@ -113,7 +113,7 @@ TEST_F(ImageFiles, FailedWriteLeavesTheOldFile) {
 }
 
 // Decoding a picture takes the imaging library's picture, of 8 bytes a texel, and ours of 3, besides the file; our own
-// PCX decoder takes ours alone, and the caller's copy.
+// PCX decoder takes ours alone.
 TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
     constexpr qint64 kTexels = 1024 * 1024;
     const QImage picture = MakePicture(TestColour, QImage::Format_BGR888, {1024, 1024});
@@ -127,8 +127,8 @@ TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
         qint64 left;
         bool fits;
     } cases[] = {
-        {"map.png", 11 * kTexels - 1, false}, {"map.png", 11 * kTexels, true}, {"map.pcx", 3 * kTexels, false},
-        {"map.pcx", 9 * kTexels, true},       {"padded.png", 7 << 20, false},  {"padded.png", 11 * kTexels, true},
+        {"map.png", 11 * kTexels - 1, false}, {"map.png", 11 * kTexels, true}, {"map.pcx", 3 * kTexels - 1, false},
+        {"map.pcx", 3 * kTexels, true},       {"padded.png", 7 << 20, false},  {"padded.png", 11 * kTexels, true},
     };
     for (const auto& [name, left, fits] : cases) {
         const MemoryLeft memory(kMemoryReserve + left);
