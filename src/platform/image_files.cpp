@@ -137,6 +137,7 @@ ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     }
 
     const MagickHeader header = MagickReadHeader(contents, CoderOf(type));
+    if (header.outOfMemory) return outOfMemory;
     if (!IsValidImageSize(header.size.width(), header.size.height())) return {};
     if (Exceeds(header.size, header.decodeBytesPerTexel)) return outOfMemory;
     ImageResult read = MagickDecode(contents, CoderOf(type));

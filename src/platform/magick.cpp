@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <stdexcept>
 #include <string_view>
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include "platform/files.h"
 #include "platform/image_files.h"
+#include "platform/magick_start.h"
 #include "platform/system_memory.h"
 
 namespace {
@@ -24,57 +20,12 @@ constexpr int kPaletteSize = 256;
 constexpr std::size_t kLargest4BitPalette = 16;
 constexpr int kJpegQuality = 95;
 
-// The library looks for its configuration files, the policy among them, in these folders first.
-constexpr char kConfigurePath[] = "MAGICK_CONFIGURE_PATH";
-
-// The library's resources for this process. A system's policy file caps whatever the library is told at run time, and
-// the one that Debian ships would have it refuse pictures of a fraction of kMaxImageSide, or call them corrupt: the
-// program's own memory check decides what fits instead. Where two policy files name a resource, the first on the
-// library's path counts; the system's rules on coders, delegates and paths still apply, since this file names none.
-QByteArray ResourcePolicy() {
-    return QStringLiteral(R"(<policymap>
-  <policy domain="resource" name="memory" value="%1"/>
-  <policy domain="resource" name="map" value="%1"/>
-  <policy domain="resource" name="area" value="%1"/>
-  <policy domain="resource" name="width" value="%2"/>
-  <policy domain="resource" name="height" value="%2"/>
-</policymap>
-)")
-        .arg(std::numeric_limits<std::int64_t>::max())
-        .arg(kMaxImageSide)
-        .toUtf8();
-}
-
-// The library reads its policy while it starts, from a folder that exists only for that moment; the environment is
-// then given back as it was.
-void StartMagick() {
-    const QTemporaryDir folder;
-    const std::optional<QByteArray> previous =
-        qEnvironmentVariableIsSet(kConfigurePath) ? std::optional(qgetenv(kConfigurePath)) : std::nullopt;
-    if (folder.isValid() && ReplaceFile(folder.filePath("policy.xml"), ResourcePolicy())) {
-        QByteArray path = QFile::encodeName(folder.path());
-        if (previous && !previous->isEmpty()) path += QDir::listSeparator().toLatin1() + *previous;
-        qputenv(kConfigurePath, path);
-    }
-    Magick::InitializeMagick(nullptr);
-    previous ? qputenv(kConfigurePath, *previous) : qunsetenv(kConfigurePath);
-
-    Magick::ResourceLimits::thread(1);
-    // Checked by every coder before it allocates pixels.
-    Magick::ResourceLimits::width(kMaxImageSide);
-    Magick::ResourceLimits::height(kMaxImageSide);
-    // Pixels stay in memory, whose use has been checked before the library is called.
-    Magick::ResourceLimits::memory(std::numeric_limits<std::int64_t>::max());
-    Magick::ResourceLimits::map(std::numeric_limits<std::int64_t>::max());
-    Magick::ResourceLimits::area(std::numeric_limits<std::int64_t>::max());
-}
-
 // The result of `work`; when it throws, an empty one that tells whether memory ran out. Anything else that the library
 // throws means that it could not do the work: a damaged file, or a format that it cannot write.
 template <class Work>
 auto Guarded(Work work) -> decltype(work()) {
     try {
-        [[maybe_unused]] static const bool started = (StartMagick(), true);
+        StartMagick();
         return work();
     } catch (const Magick::ErrorResourceLimit&) {
         return {.outOfMemory = true};
@@ -101,6 +52,7 @@ Pixels* Checked(Pixels* pixels) {
 }
 
 Magick::Image ToMagick(const QImage& picture) {
+    if (!StartMagick().Allow(picture.size(), kImagingWorkBytesPerTexel)) throw std::bad_alloc();
     const bool grey = picture.depth() == 8;
     Magick::Image image(Magick::Geometry(picture.width(), picture.height()), Magick::Color(0, 0, 0));
     image.quiet(true);
@@ -282,8 +234,10 @@ ImageResult Changed(const QImage& picture, qint64 workBytes, Change change) {
 MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder) {
     return Guarded([&] {
         const Magick::Image header = Read(contents, coder, Reading::HeaderOnly);
-        return MagickHeader{{static_cast<int>(header.columns()), static_cast<int>(header.rows())},
-                            DecodeBytesPerTexel(header, coder)};
+        const QSize size(static_cast<int>(header.columns()), static_cast<int>(header.rows()));
+        // Limits in force below the program's would have the library fail at the decode, as if the file were damaged.
+        return MagickHeader{size, DecodeBytesPerTexel(header, coder),
+                            !StartMagick().Allow(size, kImagingWorkBytesPerTexel)};
     });
 }
 
@@ -336,6 +290,7 @@ qint64 MagickResampleBytes(QSize from, QSize to, Resampling resampling, int byte
 
 ImageResult MagickResample(const QImage& picture, QSize size, Resampling resampling) {
     const qint64 work = MagickResampleBytes(picture.size(), size, resampling, picture.depth() / 8);
+    if (!StartMagick().Allow(size, kImagingWorkBytesPerTexel)) return {.outOfMemory = true};
     return Changed(picture, work, [&](Magick::Image& image) {
         Magick::Geometry exactly(size.width(), size.height());
         exactly.aspect(true);

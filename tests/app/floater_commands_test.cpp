@@ -19,6 +19,7 @@
 #include "render/compositor.h"
 #include "scene/dib_files.h"
 #include "support/memory_left.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -111,22 +112,28 @@ TEST_F(FloaterCommandsTest, PastesAnyPictureUprightAndRefusesADamagedBlock) {
     EXPECT_EQ(g_Floater.planes.Size(), QSize(1, 2));
 }
 
-// What another program puts on the clipboard, as the platform passes it on: the bytes of a PNG file, which Qt's own
-// reader decodes when a picture is asked for.
+// What another program puts on the clipboard, as the platform passes it on: the bytes of a file of the type that it
+// names, which Qt's own reader decodes, guessing the format from the contents, when a picture is asked for.
 class OtherProgramsPicture : public QMimeData {
 public:
-    explicit OtherProgramsPicture(QByteArray file) : file_(std::move(file)) {}
-    QStringList formats() const override { return {"image/png", "application/x-qt-image"}; }
+    explicit OtherProgramsPicture(QByteArray file, QString type = "image/png")
+        : file_(std::move(file)), type_(std::move(type)) {}
+    QStringList formats() const override { return {type_, "application/x-qt-image"}; }
     bool hasFormat(const QString& type) const override { return formats().contains(type); }
+    // How often Qt's reader has been asked for the picture.
+    mutable int pictureRequests = 0;
 
 protected:
     QVariant retrieveData(const QString& type, QMetaType) const override {
-        if (type == "image/png") return file_;
-        return type == "application/x-qt-image" ? QVariant(QImage::fromData(file_, "PNG")) : QVariant();
+        if (type == type_) return file_;
+        if (type != "application/x-qt-image") return {};
+        ++pictureRequests;
+        return QImage::fromData(file_);
     }
 
 private:
     QByteArray file_;
+    QString type_;
 };
 
 // Qt's reader refuses a picture of more than 256 MB by a limit of its own; this one takes 269 MB in the format that
@@ -151,6 +158,47 @@ TEST_F(FloaterCommandsTest, PastesAnotherProgramsPictureAsLargeAsTheMemoryLeftAl
     }
     EXPECT_THAT(user.messages, testing::ElementsAre(kOutOfMemoryText));
     EXPECT_FALSE(g_Floater.planes.Size().isValid() && g_Floater.planes.Size() == size);
+}
+
+// Bytes offered as one of our file types are read as that type's file or not at all: neither a drawing, nor a file of
+// another type, nor a picture larger than any map is handed to another decoder.
+TEST_F(FloaterCommandsTest, PastesBytesOnlyAsTheFileTypeThatTheyAreOfferedAs) {
+    QImage wide(kMaxImageSide + 1, 1, QImage::Format_RGB888);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(TempPath("wide.png")));
+    ASSERT_EQ(ImgWriteFile(MakePicture(TestColour), TempPath("small.jpg")), ImageWrite::Written);
+    WriteFile("drawing.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">
+<rect width="40" height="30" fill="blue"/></svg>)");
+    for (const char* name : {"drawing.svg", "small.jpg", "wide.png"}) {
+        Load();
+        user.messages.clear();
+        auto* offered = new OtherProgramsPicture(*ReadWholeFile(TempPath(name)));
+        clipboard.setMimeData(offered);
+        RunCommand(ID_EDIT_PASTE);
+        EXPECT_THAT(user.messages, testing::ElementsAre("Couldn't get data from ClipBoard")) << name;
+        EXPECT_FALSE(g_Floater.exists()) << name;
+        EXPECT_EQ(offered->pictureRequests, 0) << name;
+    }
+    // The same JPEG file, offered as what it is.
+    clipboard.setMimeData(new OtherProgramsPicture(*ReadWholeFile(TempPath("small.jpg")), "image/jpeg"));
+    RunCommand(ID_EDIT_PASTE);
+    EXPECT_EQ(g_Floater.planes.Size(), QSize(13, 7));
+}
+
+// A format of no type of ours is read by Qt's reader as that format, as large as the memory left allows.
+TEST_F(FloaterCommandsTest, PastesAFormatOfNoTypeOfOursUnderTheMemoryCheck) {
+    const QImage picture = MakePicture(TestColour, QImage::Format_RGB888, {1000, 1000});
+    ASSERT_TRUE(picture.save(TempPath("picture.ppm")));
+    clipboard.setMimeData(new OtherProgramsPicture(*ReadWholeFile(TempPath("picture.ppm")), "image/x-portable-pixmap"));
+    {
+        const MemoryLeft left(kMemoryReserve + 1000 * 1000);
+        RunCommand(ID_EDIT_PASTE);
+    }
+    EXPECT_THAT(user.messages, testing::ElementsAre(kOutOfMemoryText));
+    EXPECT_FALSE(g_Floater.exists());
+    RunCommand(ID_EDIT_PASTE);
+    ASSERT_EQ(g_Floater.planes.Size(), QSize(1000, 1000));
+    EXPECT_EQ(LargestDifference(ImgFromBitmap(g_Floater.planes.values[Colour]), picture), 0);
 }
 
 TEST_F(FloaterCommandsTest, NothingOfAHoveringFloaterIsLeftBehind) {
