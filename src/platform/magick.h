@@ -25,7 +25,6 @@ MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder);
 ImageResult MagickDecode(QByteArrayView contents, const char* coder);
 
 // These take grey and 24-bit pictures, and keep their format.
-EncodedImage MagickEncode(const QImage& image, const char* coder);
 ImageResult MagickResample(const QImage& image, QSize size, Resampling resampling);
 // What MagickResample holds at most at once, as measured, besides the picture that it is given.
 qint64 MagickResampleBytes(QSize from, QSize to, Resampling resampling, int bytesPerTexel);

@@ -136,14 +136,17 @@ TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
         EXPECT_EQ(read.picture.isNull(), !fits) << name << " in " << left;
         EXPECT_EQ(read.outOfMemory, !fits) << name << " in " << left;
     }
-    // Writing takes the library's picture and the file, twice.
-    for (const auto& [name, left, written] : {std::tuple{"new.png", 14 * kTexels, true},
-                                              {"new.png", 13 * kTexels, false},
-                                              {"new.pcx", 4 * kTexels, true}}) {
-        const MemoryLeft memory(kMemoryReserve + left + (1 << 20));
-        EXPECT_EQ(ImgWriteFile(picture, name), written ? ImageWrite::Written : ImageWrite::OutOfMemory) << name;
-        EXPECT_EQ(QFile::exists(name), written) << name;
-        QFile::remove(name);
+    // Writing holds a few rows and a piece of the file, however high the picture: in every format, one of 24 MB is
+    // written into 8 MB, and none into 4 MB, which leaves the file that was there.
+    const QImage tall = MakePicture(TestColour, QImage::Format_BGR888, {1024, 8192});
+    for (const char* name : {"new.png", "new.jpg", "new.tif", "new.bmp", "new.tga", "new.psd", "new.pic", "new.pcx"}) {
+        WriteFile(name, "old");
+        for (const auto& [left, written] : {std::pair{4 << 20, false}, {8 << 20, true}}) {
+            const MemoryLeft memory(kMemoryReserve + left);
+            EXPECT_EQ(ImgWriteFile(tall, name), written ? ImageWrite::Written : ImageWrite::OutOfMemory) << name;
+            EXPECT_EQ(ReadWholeFile(name) == "old", !written) << name;
+        }
+        EXPECT_EQ(ImgReadFile(name).picture.size(), tall.size()) << name;
     }
     EXPECT_THAT(user.messages, testing::IsEmpty());
 }
