@@ -81,6 +81,22 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
     }
 }
 
+// JPEG at quality 95 scales the standard luminance table to a tenth, rounded, and keeps every channel at full
+// resolution (sampling 0 to the other library); Targa puts the top row first (orientation 1); nothing else is packed.
+TEST_F(ImageFiles, FilesKeepTheirSettings) {
+    constexpr int kStandardLuminanceRow[] = {16, 11, 10, 16, 24, 40, 51, 61};
+    QString jpeg = "JPEG 0";
+    for (const int step : kStandardLuminanceRow) jpeg += " " + QString::number(std::max(1, (step * 10 + 50) / 100));
+    const QStringList names = {"a.jpg", "a.tga", "a.tif", "a.bmp", "grey.bmp", "grey.tga"};
+    for (const QString& name : names) {
+        const bool grey = name.startsWith("grey");
+        ASSERT_EQ(ImgWriteFile(MakePicture(TestColour, grey ? QImage::Format_Grayscale8 : QImage::Format_BGR888), name),
+                  ImageWrite::Written);
+    }
+    EXPECT_EQ(RunOtherImaging(QStringList("settings") + names),
+              QStringList({jpeg, "TGA 1 raw", "TIFF raw", "BMP raw", "BMP raw", "TGA 1 raw"}));
+}
+
 TEST_F(ImageFiles, ReadsGifOnlyOnRequestAndOtherFormatsNever) {
     WriteFile("drawing.png", "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>");
     RunOtherImaging({"write", "."});
