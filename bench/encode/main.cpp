@@ -15,32 +15,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "memory/process_memory.h"
 #include "scene/dib_files.h"
 
 namespace {
 
-constexpr double kMegabyte = 1e6;
 constexpr int kRounds = 3;
 constexpr int kDefaultSide = 12000;
 constexpr int kMeasuredSides[] = {4096, 8192, 12000};
 // Pillow has writers for these.
 const QStringList kTimedFormats = {"png", "jpg", "tif", "bmp", "tga", "pcx"};
 const QStringList kAllFormats = kTimedFormats + QStringList{"psd", "pic"};
-
-void Require(bool done, const char* step) {
-    if (!done) qFatal("Could not %s", step);
-}
-
-// "VmRSS" is the memory that the process has now, "VmHWM" the most that it has had.
-double Megabytes(const QString& figure) {
-    QFile status("/proc/self/status");
-    Require(status.open(QIODevice::ReadOnly), "read the memory figures");
-    const QString text = QString::fromLatin1(status.readAll());
-    return QRegularExpression(figure + ":\\s*(\\d+)").match(text).captured(1).toDouble() * 1024 / kMegabyte;
-}
 
 // Noise makes the largest files, and the slowest to compress.
 CDIB NoiseMap(int side) {
