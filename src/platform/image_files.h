@@ -65,7 +65,7 @@ enum class ImageWrite {
 // and the memory that the encoder works in is checked before it starts; besides that, only a palette picture takes
 // more, for its colours. A failure leaves an existing file as it was.
 [[nodiscard]] ImageWrite ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type = {});
-// The same for rows that stand upright, of grey levels or of blue, green and red, such as a layer's seen from its end.
+// The same for rows that stand upright, of grey levels or of blue, green and red, such as a layer's read from its last.
 [[nodiscard]] ImageWrite ImgWriteRows(const ConstPixelRows& rows, const QString& path, ImageFileType type);
 // A file written from the contents, as ImgWriteFile writes it.
 [[nodiscard]] ImageWrite ImgWriteEncoded(const EncodedImage& encoded, const QString& path);

@@ -11,8 +11,8 @@
 #include "platform/imaging.h"
 
 // Each says of a failure whether memory ran out, or whether the library could not read or do what it was given. Each
-// that works on a picture checks what it holds against the memory left before it starts; decoding and encoding are
-// checked by the caller.
+// that works on a picture checks what it holds against the memory left before it starts; decoding is checked by the
+// caller. The library writes no files: image_encoders.h does.
 
 // What the header of a file's first picture tells, without decoding it.
 struct MagickHeader {
