@@ -7,13 +7,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "formats/map_search.h"
 #include "formats/mesh_import.h"
 #include "formats/project.h"
 #include "formats/project/layer_files.h"
+#include "memory/process_memory.h"
 #include "paint/brush_mask.h"
 #include "paint/stroke.h"
 #include "paint/undo.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr double kMegabyte = 1e6;
-
 constexpr int kLargeMapSide = 4096;
 constexpr double kPeakPerLayerByte = 1.25;
 constexpr double kPeakAllowance = 200;  // megabytes
@@ -35,18 +33,6 @@ constexpr double kPeakAllowance = 200;  // megabytes
 constexpr int kSettlingRounds = 5;
 constexpr int kRounds = 50;
 constexpr double kGrowthAllowance = 1;  // megabytes
-
-void Require(bool done, const char* step) {
-    if (!done) qFatal("Could not %s", step);
-}
-
-// "VmRSS" is the memory that the process has now, "VmHWM" the most that it has had.
-double Megabytes(const QString& figure) {
-    QFile status("/proc/self/status");
-    Require(status.open(QIODevice::ReadOnly), "read the memory figures");
-    const QString text = QString::fromLatin1(status.readAll());
-    return QRegularExpression(figure + ":\\s*(\\d+)").match(text).captured(1).toDouble() * 1024 / kMegabyte;
-}
 
 // Noise makes the largest layer files.
 CDIB LargePlane(int bitsPerPixel) {

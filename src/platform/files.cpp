@@ -38,12 +38,15 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes) {
 
 // QSaveFile will not do: it puts the new file in place even when its last write or its flush has failed.
 bool ReplaceFile(const QString& path, QByteArrayView contents) {
+    return ReplaceFile(path, [&](const ByteSink& write) { return write(contents); });
+}
+
+bool ReplaceFile(const QString& path, const ProduceFile& produce) {
     const QFileInfo file = FileBehind(path);
     const QByteArray folder = QFile::encodeName(file.absolutePath());
     const QByteArray target = QFile::encodeName(file.filePath());
     const QByteArray temporary = folder + "/.velmaris-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-    if (WriteReplacement(temporary, target, contents) && std::rename(temporary, target) == 0)
-        return FlushFolder(folder);
+    if (WriteReplacement(temporary, target, produce) && std::rename(temporary, target) == 0) return FlushFolder(folder);
     std::remove(temporary);
     return false;
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/durable_write.h"
+
 // For a file whose reader has no limit of its own: memory is its only one.
 inline constexpr qint64 kAnySize = std::numeric_limits<qint64>::max();
 
@@ -17,3 +19,5 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 maxBytes = k
 
 // True once the new file is safely on disk.
 [[nodiscard]] bool ReplaceFile(const QString& path, QByteArrayView contents);
+// The same for a file that is written as it is made, so that it need not be held whole.
+[[nodiscard]] bool ReplaceFile(const QString& path, const ProduceFile& produce);

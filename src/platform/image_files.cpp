@@ -9,6 +9,7 @@
 
 #include "platform/bytes.h"
 #include "platform/files.h"
+#include "platform/image_encoders.h"
 #include "platform/imaging.h"
 #include "platform/magick.h"
 #include "platform/paths.h"
@@ -92,10 +93,9 @@ const char* CoderOf(ImageFileType type) {
 
 // Our own PCX decoder writes our picture straight away; the caller's conversion and copy check themselves.
 constexpr qint64 kPcxDecodeBytesPerTexel = 3;
-// What encoding takes for each texel, besides the picture: the imaging library's own image, the file that it writes
-// (at most 3 bytes a texel, and a little more for headers) and our copy of that file.
-constexpr qint64 kLibraryEncodeBytesPerTexel = kImagingWorkBytesPerTexel + 3 + 3;
-constexpr qint64 kEncodeHeaderBytes = 1 << 20;
+// A file in memory is at most twice the size of its samples, as a PCX file of a noisy picture is, and growing it to
+// that size holds it twice for a moment.
+constexpr qint64 kEncodedFileGrowth = 2 * 2;
 
 bool Exceeds(QSize size, qint64 bytesPerTexel, qint64 more = 0) {
     return ExceedsAvailableMemory(qint64{size.width()} * size.height() * bytesPerTexel + more);
@@ -157,17 +157,46 @@ ImageResult ImgReadFile(const QString& path, GifFiles gifs) {
     return contents ? ImgReadContents(*contents, gifs) : ImageResult();
 }
 
-EncodedImage ImgEncode(const QImage& image, ImageFileType type) {
+namespace {
+
+// The picture as the encoders take it, a palette picture with its colours; null when the type cannot take it.
+ImageResult PlainPicture(const QImage& image, ImageFileType type) {
     if (type == ImageFileType::Unknown || type == ImageFileType::Gif || image.isNull()) return {};
     if (type == ImageFileType::Pict && image.width() < kMinPictWidth) return {};
-    const qint64 conversion = image.format() == QImage::Format_Indexed8 ? 3 : 0;
-    const qint64 perTexel = conversion + (type == ImageFileType::Pcx ? 3 : kLibraryEncodeBytesPerTexel);
-    if (Exceeds(image.size(), perTexel, kEncodeHeaderBytes)) return {.outOfMemory = true};
-    const QImage plain = ImgApplyPalette(image);
-    if (plain.isNull()) return {.outOfMemory = true};
-    if (type != ImageFileType::Pcx) return MagickEncode(plain, CoderOf(type));
-    const std::optional<QByteArray> file = EncodePcx(RowsOf(plain));
-    return {file, !file};
+    return ImageResult::Own(ImgApplyPalette(image));
+}
+
+bool ExceedsEncodeWork(const ConstPixelRows& rows, qint64 more = 0) {
+    return ExceedsAvailableMemory(EncodeWorkBytes(rows.width, rows.bytesPerPixel) + more);
+}
+
+}  // namespace
+
+EncodedImage ImgEncode(const QImage& image, ImageFileType type) {
+    const ImageResult plain = PlainPicture(image, type);
+    if (plain.picture.isNull()) return {.outOfMemory = plain.outOfMemory};
+    const ConstPixelRows rows = RowsOf(plain.picture);
+    const qint64 samples = qint64{rows.width} * rows.height * rows.bytesPerPixel;
+    if (ExceedsEncodeWork(rows, kEncodedFileGrowth * samples)) return {.outOfMemory = true};
+    QByteArray file;
+    const Encoding encoded = EncodeRows(rows, type, [&](QByteArrayView piece) {
+        file.append(piece);  // std::bad_alloc when it cannot
+        return true;
+    });
+    if (encoded == Encoding::Done) return {file};
+    return {.outOfMemory = encoded == Encoding::OutOfMemory};
+}
+
+ImageWrite ImgWriteRows(const ConstPixelRows& rows, const QString& path, ImageFileType type) {
+    if (type == ImageFileType::Pict && rows.width < kMinPictWidth) return ImageWrite::Failed;
+    if (ExceedsEncodeWork(rows)) return ImageWrite::OutOfMemory;
+    Encoding encoded = Encoding::Failed;
+    const bool written = ReplaceFile(path, [&](const ByteSink& write) {
+        encoded = EncodeRows(rows, type, write);
+        return encoded == Encoding::Done;
+    });
+    if (written) return ImageWrite::Written;
+    return encoded == Encoding::OutOfMemory ? ImageWrite::OutOfMemory : ImageWrite::Failed;
 }
 
 ImageWrite ImgWriteEncoded(const EncodedImage& encoded, const QString& path) {
@@ -176,5 +205,8 @@ ImageWrite ImgWriteEncoded(const EncodedImage& encoded, const QString& path) {
 }
 
 ImageWrite ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type) {
-    return ImgWriteEncoded(ImgEncode(image, type.value_or(ImgTypeOfExtension(path))), path);
+    const ImageFileType chosen = type.value_or(ImgTypeOfExtension(path));
+    const ImageResult plain = PlainPicture(image, chosen);
+    if (plain.picture.isNull()) return plain.outOfMemory ? ImageWrite::OutOfMemory : ImageWrite::Failed;
+    return ImgWriteRows(RowsOf(plain.picture), path, chosen);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/imaging.h"
+#include "platform/pixel_rows.h"
 
 // No picture is wider or higher than this.
 inline constexpr int kMaxImageSide = 16384;
@@ -50,7 +51,8 @@ struct EncodedImage {
     bool outOfMemory = false;  // for that reason, and not because the picture cannot be written in that format
 };
 
-// The memory that encoding takes is checked before it starts.
+// The file in memory, for a caller that needs it there. The memory that encoding takes, the file's among it, is
+// checked before it starts.
 EncodedImage ImgEncode(const QImage& image, ImageFileType type);
 
 enum class ImageWrite {
@@ -59,7 +61,11 @@ enum class ImageWrite {
     OutOfMemory,  // encoding it would not fit in the memory left
 };
 
-// Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
+// Without a type, the path's extension chooses it. The file is written as it is encoded, a band of rows at a time,
+// and the memory that the encoder works in is checked before it starts; besides that, only a palette picture takes
+// more, for its colours. A failure leaves an existing file as it was.
 [[nodiscard]] ImageWrite ImgWriteFile(const QImage& image, const QString& path, std::optional<ImageFileType> type = {});
+// The same for rows that stand upright, of grey levels or of blue, green and red, such as a layer's read from its last.
+[[nodiscard]] ImageWrite ImgWriteRows(const ConstPixelRows& rows, const QString& path, ImageFileType type);
 // A file written from the contents, as ImgWriteFile writes it.
 [[nodiscard]] ImageWrite ImgWriteEncoded(const EncodedImage& encoded, const QString& path);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kPaletteSize = 256;
 constexpr std::size_t kLargest4BitPalette = 16;
-constexpr int kJpegQuality = 95;
 
 // The result of `work`; when it throws, an empty one that tells whether memory ran out. Anything else that the library
 // throws means that it could not do the work: a damaged file, or a format that it cannot write.
@@ -203,16 +202,6 @@ qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder) 
     return library + std::max(ours, coderBuffer);
 }
 
-// Left to itself the library would order a grey palette as it likes; each index has to be its grey level.
-void GiveGreyPalette(Magick::Image& image, const QImage& picture) {
-    if (!MagickCore::AcquireImageColormap(image.image(), kPaletteSize)) throw std::bad_alloc();
-    for (int y = 0; y < picture.height(); ++y) {
-        Checked(image.getPixels(0, y, picture.width(), 1));
-        std::copy_n(picture.scanLine(y), picture.width(), Checked(image.getIndexes()));
-        image.syncPixels();
-    }
-}
-
 qint64 TexelsOf(QSize size) {
     return qint64{size.width()} * size.height();
 }
@@ -252,31 +241,6 @@ ImageResult MagickDecode(QByteArrayView contents, const char* coder) {
         }
         return ImageResult{FromMagick(image, Has8BitIndices(image) ? QImage::Format_Indexed8 : QImage::Format_BGR888,
                                       bottomFirst ? LibraryRows::BottomFirst : LibraryRows::TopFirst)};
-    });
-}
-
-EncodedImage MagickEncode(const QImage& picture, const char* coder) {
-    return Guarded([&] {
-        const bool grey = picture.depth() == 8;
-        const std::string_view name = coder;
-        Magick::Image image = ToMagick(picture);
-        if (grey && name == "BMP3") {
-            GiveGreyPalette(image, picture);
-        } else {
-            image.type(grey ? Magick::GrayscaleType : Magick::TrueColorType);
-        }
-        if (name != "PICT") image.compressType(Magick::NoCompression);
-        // The Targa coder always writes the top row first, but says so only when it is told.
-        if (name == "TGA") image.orientation(Magick::TopLeftOrientation);
-        if (name == "JPEG") image.quality(kJpegQuality);
-        // Without these a picture of few colours would be written with fewer bits.
-        image.defineValue("png", "bit-depth", "8");
-        image.defineValue("png", "color-type", grey ? "0" : "2");
-
-        Magick::Blob file;
-        image.write(&file, coder);
-        if (file.length() == 0) return EncodedImage{};
-        return EncodedImage{QByteArray(static_cast<const char*>(file.data()), static_cast<qsizetype>(file.length()))};
     });
 }
 

@@ -11,8 +11,8 @@
 #include "platform/imaging.h"
 
 // Each says of a failure whether memory ran out, or whether the library could not read or do what it was given. Each
-// that works on a picture checks what it holds against the memory left before it starts; decoding and encoding are
-// checked by the caller.
+// that works on a picture checks what it holds against the memory left before it starts; decoding is checked by the
+// caller. The library writes no files: image_encoders.h does.
 
 // What the header of a file's first picture tells, without decoding it.
 struct MagickHeader {
@@ -25,7 +25,6 @@ MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder);
 ImageResult MagickDecode(QByteArrayView contents, const char* coder);
 
 // These take grey and 24-bit pictures, and keep their format.
-EncodedImage MagickEncode(const QImage& image, const char* coder);
 ImageResult MagickResample(const QImage& image, QSize size, Resampling resampling);
 // What MagickResample holds at most at once, as measured, besides the picture that it is given.
 qint64 MagickResampleBytes(QSize from, QSize to, Resampling resampling, int bytesPerTexel);

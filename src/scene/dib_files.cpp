@@ -77,7 +77,9 @@ bool EncodeDibAsPcx(const CDIB& layer, const ByteSink& sink) {
 }
 
 ImageWrite SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type) {
-    return ImgWriteEncoded(EncodeDib(layer, type.value_or(ImgTypeOfExtension(path))), path);
+    if (layer.IsEmpty()) return ImageWrite::Failed;
+    // Straight from the layer's rows, read from the last.
+    return ImgWriteRows(UprightRows(layer), path, type.value_or(ImgTypeOfExtension(path)));
 }
 
 DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qint64 maxFileBytes,

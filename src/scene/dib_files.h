@@ -27,7 +27,8 @@ EncodedImage EncodeDib(const CDIB& layer, ImageFileType type);
 // The same PCX file, handed to `sink` a piece at a time. False when the layer is empty or the sink refuses a piece.
 [[nodiscard]] bool EncodeDibAsPcx(const CDIB& layer, const ByteSink& sink);
 
-// Without a type, the path's extension chooses it. A failure leaves an existing file as it was.
+// Without a type, the path's extension chooses it. The file is written from the layer's own rows, with no copy of the
+// picture, as ImgWriteRows writes it. A failure leaves an existing file as it was.
 [[nodiscard]] ImageWrite SaveDibAsImage(const CDIB& layer, const QString& path, std::optional<ImageFileType> type = {});
 
 enum class DibRead {

@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include "formats/format_test.h"
+#include "platform/prompts.h"
 #include "render/compositor.h"
+#include "support/memory_left.h"
 #include "support/test_pictures.h"
 #include "support/test_scenes.h"
 
@@ -78,6 +80,20 @@ TEST_F(SaveMapsTest, CancelAndFailureEndTheRun) {
     SaveAllMaps(g_Scene);
     EXPECT_THAT(user.messages, ElementsAre("Error saving bump.unknown"));
     EXPECT_THAT(SavedFiles(), ElementsAre("colour.png"));
+}
+
+// The file is written from the map's own rows, and needs a few of them besides: a map of 12 MB is saved into 8 MB of
+// memory left, and not into 2 MB, which says so and writes nothing.
+TEST_F(SaveMapsTest, AMapIsSavedInLessMemoryThanItTakes) {
+    LoadSquareScene(2048, 2048, {{true}});
+    for (const auto& [left, saved] : {std::pair{2 << 20, false}, {8 << 20, true}}) {
+        user.files = {TempPath("out/map.jpg")};
+        const MemoryLeft memory(kMemoryReserve + left);
+        SaveAllMaps(g_Scene);
+        EXPECT_EQ(QFile::exists(TempPath("out/map.jpg")), saved) << left;
+        EXPECT_EQ(std::exchange(user.messages, {}), saved ? QStringList() : QStringList(kOutOfMemoryText)) << left;
+    }
+    EXPECT_EQ(QImage(TempPath("out/map.jpg")).size(), QSize(2048, 2048));
 }
 
 TEST_F(SaveMapsTest, RenderLayerOnObjectDoesNotReachTheFile) {

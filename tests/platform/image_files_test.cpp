@@ -81,6 +81,22 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
     }
 }
 
+// JPEG at quality 95 scales the standard luminance table to a tenth, rounded, and keeps every channel at full
+// resolution (sampling 0 to the other library); Targa puts the top row first (orientation 1); nothing else is packed.
+TEST_F(ImageFiles, FilesKeepTheirSettings) {
+    constexpr int kStandardLuminanceRow[] = {16, 11, 10, 16, 24, 40, 51, 61};
+    QString jpeg = "JPEG 0";
+    for (const int step : kStandardLuminanceRow) jpeg += " " + QString::number(std::max(1, (step * 10 + 50) / 100));
+    const QStringList names = {"a.jpg", "a.tga", "a.tif", "a.bmp", "grey.bmp", "grey.tga"};
+    for (const QString& name : names) {
+        const bool grey = name.startsWith("grey");
+        ASSERT_EQ(ImgWriteFile(MakePicture(TestColour, grey ? QImage::Format_Grayscale8 : QImage::Format_BGR888), name),
+                  ImageWrite::Written);
+    }
+    EXPECT_EQ(RunOtherImaging(QStringList("settings") + names),
+              QStringList({jpeg, "TGA 1 raw", "TIFF raw", "BMP raw", "BMP raw", "TGA 1 raw"}));
+}
+
 TEST_F(ImageFiles, ReadsGifOnlyOnRequestAndOtherFormatsNever) {
     WriteFile("drawing.png", "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>");
     RunOtherImaging({"write", "."});
@@ -136,14 +152,17 @@ TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
         EXPECT_EQ(read.picture.isNull(), !fits) << name << " in " << left;
         EXPECT_EQ(read.outOfMemory, !fits) << name << " in " << left;
     }
-    // Writing takes the library's picture and the file, twice.
-    for (const auto& [name, left, written] : {std::tuple{"new.png", 14 * kTexels, true},
-                                              {"new.png", 13 * kTexels, false},
-                                              {"new.pcx", 4 * kTexels, true}}) {
-        const MemoryLeft memory(kMemoryReserve + left + (1 << 20));
-        EXPECT_EQ(ImgWriteFile(picture, name), written ? ImageWrite::Written : ImageWrite::OutOfMemory) << name;
-        EXPECT_EQ(QFile::exists(name), written) << name;
-        QFile::remove(name);
+    // Writing holds a few rows and a piece of the file, however high the picture: in every format, one of 24 MB is
+    // written into 8 MB, and none into 4 MB, which leaves the file that was there.
+    const QImage tall = MakePicture(TestColour, QImage::Format_BGR888, {1024, 8192});
+    for (const char* name : {"new.png", "new.jpg", "new.tif", "new.bmp", "new.tga", "new.psd", "new.pic", "new.pcx"}) {
+        WriteFile(name, "old");
+        for (const auto& [left, written] : {std::pair{4 << 20, false}, {8 << 20, true}}) {
+            const MemoryLeft memory(kMemoryReserve + left);
+            EXPECT_EQ(ImgWriteFile(tall, name), written ? ImageWrite::Written : ImageWrite::OutOfMemory) << name;
+            EXPECT_EQ(ReadWholeFile(name) == "old", !written) << name;
+        }
+        EXPECT_EQ(ImgReadFile(name).picture.size(), tall.size()) << name;
     }
     EXPECT_THAT(user.messages, testing::IsEmpty());
 }

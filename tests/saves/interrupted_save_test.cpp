@@ -14,6 +14,7 @@
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "saves/faulty_disk.h"
+#include "scene/dib_files.h"
 #include "support/program_test.h"
 #include "support/test_scenes.h"
 
@@ -35,14 +36,14 @@ Files FilesIn(const QString& folder) {
     return files;
 }
 
+std::string CallsOf(const std::function<void()>& save) {
+    const FaultyDisk disk;
+    save();
+    return disk.Calls();
+}
+
 class InterruptedSaveTest : public ProgramTest, public testing::WithParamInterface<Fault> {
 protected:
-    static std::string CallsOf(const std::function<void()>& save) {
-        const FaultyDisk disk;
-        save();
-        return disk.Calls();
-    }
-
     // A save that lives to see the fault must report it.
     void Interrupt(std::size_t call, const std::function<void()>& save) {
         const auto faultySave = [&] {
@@ -164,6 +165,30 @@ TEST_P(InterruptedSaveTest, ThePreferencesAndEachLibraryAreTheOldFileOrTheNewOne
             EXPECT_TRUE(ReadWholeFile(paths[index]) == (isNew ? newFiles[paths[index]] : oldContents)) << index;
         }
         EXPECT_TRUE(Kills() || FilesIn(".").size() == 2) << "a temporary file is left";
+    }
+}
+
+using ImageFileSaveTest = ProgramTest;
+
+// An image file is handed to the disk as it is encoded. Whichever write fails, in whichever format, the save says so
+// and leaves the old file, with nothing else beside it.
+TEST_F(ImageFileSaveTest, AFailedWriteLeavesTheOldFile) {
+    CDIB map;
+    ASSERT_TRUE(map.Create(1024, 512, 24));
+    FillWithNoise(map, 1);
+    for (const char* name : {"map.png", "map.jpg", "map.tif", "map.bmp", "map.tga", "map.pcx", "map.psd", "map.pic"}) {
+        WriteFile(name, "old");
+        const std::string calls = CallsOf([&] { ASSERT_EQ(SaveDibAsImage(map, name), ImageWrite::Written); });
+        const std::size_t writes = std::count(calls.begin(), calls.end(), FaultyDisk::kWrite);
+        ASSERT_GT(writes, 2U) << name;
+        for (const std::size_t call : {std::size_t{0}, writes / 2, writes - 1}) {
+            WriteFile(name, "old");
+            const FaultyDisk disk(Fault::FailOnce, call);
+            EXPECT_EQ(SaveDibAsImage(map, name), ImageWrite::Failed) << name << " " << call;
+            EXPECT_EQ(ReadWholeFile(name), "old") << name << " " << call;
+            EXPECT_EQ(FilesIn(".").size(), 1) << name << " " << call;
+        }
+        QFile::remove(name);
     }
 }
 

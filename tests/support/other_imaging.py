@@ -2,13 +2,15 @@
 
     other_imaging.py write FOLDER     writes the test pictures in many formats
     other_imaging.py read FILE...     writes FILE.ppm for each, and prints the mode in which it was stored
+    other_imaging.py settings FILE... prints how each was written: a JPEG file's sampling and first row of its first
+                                      quantisation table, a Targa file's orientation, a TIFF or BMP file's compression
 """
 
 import os
 import struct
 import sys
 
-from PIL import Image
+from PIL import Image, JpegImagePlugin
 
 WIDTH, HEIGHT = 13, 7
 
@@ -82,4 +84,17 @@ def read(*paths):
         image.convert("RGB").save(path + ".ppm")
 
 
-{"write": write, "read": read}[sys.argv[1]](*sys.argv[2:])
+def settings(*paths):
+    for path in paths:
+        image = Image.open(path)
+        if image.format == "JPEG":
+            table = image.quantization[0]
+            print(image.format, JpegImagePlugin.get_sampling(image), *table[:8])
+        elif image.format == "TGA":
+            print(image.format, image.info["orientation"], image.info.get("compression", "raw"))
+        else:
+            compression = image.info.get("compression", "raw")
+            print(image.format, "raw" if compression in ("raw", 0) else compression)
+
+
+{"write": write, "read": read, "settings": settings}[sys.argv[1]](*sys.argv[2:])
