@@ -69,7 +69,7 @@ enum class LiftMode { Copy, Cut };
 void LiftFloater(const SelectionRecord& selection, FloaterPlanes planes, LiftMode mode);
 
 // Both replace the floater, or return false and change nothing; the user is told of a lack of memory.
-// The two steps above at once.
+// CopySelection and the lift above, at once.
 bool LiftFloater(const SelectionRecord& selection, LiftMode mode);
 // A line of text, which is dropped with the current paint. An empty text makes no floater.
 bool CreateTextFloater(const QString& text, const QFont& font);
