@@ -38,11 +38,12 @@ qint64 BmpFileBytes(QSize size) {
 }
 
 // PNG stores each row after a filter byte, deflated: a block that does not shrink grows by a few bytes, and the data
-// is cut into chunks of 8 KB with 12 bytes of their own each. A hundredth covers both with room to spare.
+// is cut into chunks of 8 KB with 12 bytes of their own each. A hundredth covers both with room to spare. The encoder
+// works in about 300 KB of its own besides.
 qint64 PngFileBoundBytes(QSize size) {
-    constexpr qint64 kFileOverhead = 64 << 10;
+    constexpr qint64 kEncoderBytes = 1 << 20;
     const qint64 filtered = (3 * qint64{size.width()} + 1) * size.height();
-    return filtered + filtered / 100 + kFileOverhead;
+    return filtered + filtered / 100 + kEncoderBytes;
 }
 
 QByteArray BmpFile(const QImage& picture) {
