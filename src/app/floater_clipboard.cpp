@@ -76,6 +76,19 @@ QByteArray PngFile(const QImage& picture) {
     return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") ? file : QByteArray();
 }
 
+// Later, as the platform serves the other program now, and once for all that it asks for meanwhile.
+void TellOfRefusal() {
+    static bool telling = false;
+    if (std::exchange(telling, true)) return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            ReportOutOfMemory();
+            telling = false;
+        },
+        Qt::QueuedConnection);
+}
+
 // The clipboard's contents after a Copy or Cut. Other programs ask for a file of the picture, which is made when they
 // ask, under the memory check; one that does not fit is not given, and the user is told. Qt would make them unchecked,
 // of any type that it can write, and a BMP file from a copy of the picture at 32 bits.
@@ -103,8 +116,7 @@ private:
                 RequireAvailableMemory(bytes);
                 file = make(picture_);
             })) {
-            // Not while the platform serves the other program.
-            QMetaObject::invokeMethod(qApp, ReportOutOfMemory, Qt::QueuedConnection);
+            TellOfRefusal();
             return {};
         }
         return file;

@@ -108,13 +108,15 @@ TEST_F(FloaterCommandsTest, OtherProgramsGetThePictureAsAFileThatIsMadeOnlyWhenI
     const QMimeData& offered = *clipboard.mimeData();
     EXPECT_EQ(QImage::fromData(offered.data("image/bmp"), "BMP").convertToFormat(QImage::Format_RGB32), shown);
     EXPECT_EQ(QImage::fromData(offered.data("image/png"), "PNG").convertToFormat(QImage::Format_RGB32), shown);
-    for (const char* type : {"image/bmp", "image/png"}) {
-        {
-            const MemoryLeft none(kMemoryReserve);
-            EXPECT_TRUE(offered.data(type).isEmpty()) << type;
-        }
-        EXPECT_TRUE(Eventually([&] { return std::exchange(user.messages, {}) == QStringList{kOutOfMemoryText}; }));
+    {
+        const MemoryLeft none(kMemoryReserve);
+        EXPECT_TRUE(offered.data("image/bmp").isEmpty());
+        EXPECT_TRUE(offered.data("image/png").isEmpty());
     }
+    // Once for both.
+    EXPECT_TRUE(Eventually([&] { return !user.messages.isEmpty(); }));
+    QApplication::processEvents();
+    EXPECT_THAT(user.messages, testing::ElementsAre(kOutOfMemoryText));
 }
 
 TEST_F(FloaterCommandsTest, CopyAndCutThatDoNotFitAreRefusedBeforeTheyMakeAnything) {
