@@ -137,6 +137,7 @@ TEST_F(FloaterCommandsTest, CopyAndCutThatDoNotFitAreRefusedBeforeTheyMakeAnythi
         {
             const ShrinkingMemoryLeft left(kMemoryReserve + made - 1);
             RunCommand(command);
+            // Nothing of the size of the picture was made before memory was counted.
             EXPECT_LT(left.MostMadeWhenAsked(), size.height() * colourRow / 2);
         }
         EXPECT_THAT(std::exchange(user.messages, {}), testing::ElementsAre(kOutOfMemoryText));
