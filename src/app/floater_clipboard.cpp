@@ -14,12 +14,129 @@
 
 #include "paint/floater.h"
 #include "paint/floater_block.h"
+#include "paint/selection.h"
+#include "platform/bytes.h"
 #include "platform/image_files.h"
+#include "platform/memory.h"
 #include "platform/prompts.h"
 #include "platform/system_memory.h"
 #include "scene/dib_files.h"
+#include "scene/scene.h"
 
 namespace {
+
+constexpr char kImageMimeType[] = "application/x-qt-image";
+constexpr char kPngMimeType[] = "image/png";
+constexpr char kBmpMimeType[] = "image/bmp";
+
+// A BMP file of a 24-bit picture: the file header and the information header, then the rows, bottom row first, each
+// padded to a multiple of 4 bytes.
+constexpr qint64 kBmpHeaderBytes = 14 + 40;
+
+qint64 BmpFileBytes(QSize size) {
+    return kBmpHeaderBytes + CDIB::ByteCountFor(size, 24);
+}
+
+// PNG stores each row after a filter byte, deflated: a block that does not shrink grows by a few bytes, and the data
+// is cut into chunks of 8 KB with 12 bytes of their own each. A hundredth covers both with room to spare. The encoder
+// works in about 300 KB of its own besides.
+qint64 PngFileBoundBytes(QSize size) {
+    constexpr qint64 kEncoderBytes = 1 << 20;
+    const qint64 filtered = (3 * qint64{size.width()} + 1) * size.height();
+    return filtered + filtered / 100 + kEncoderBytes;
+}
+
+QByteArray BmpFile(const QImage& picture) {
+    const QSize size = picture.size();
+    const int stride = CDIB::StrideFor(size.width(), 24);
+    ByteWriter writer;
+    writer.Reserve(BmpFileBytes(size));
+    writer.WriteBytes("BM");
+    writer.Write<std::uint32_t>(static_cast<std::uint32_t>(BmpFileBytes(size)));
+    writer.Write<std::uint32_t>(0);
+    writer.Write<std::uint32_t>(kBmpHeaderBytes);
+    writer.Write<std::uint32_t>(40);
+    writer.Write<std::int32_t>(size.width());
+    writer.Write<std::int32_t>(size.height());
+    writer.Write<std::uint16_t>(1);   // planes
+    writer.Write<std::uint16_t>(24);  // bits per texel
+    writer.Write<std::uint32_t>(0);   // not compressed
+    writer.Write<std::uint32_t>(static_cast<std::uint32_t>(CDIB::ByteCountFor(size, 24)));
+    writer.WriteZeros(4 * sizeof(std::uint32_t));  // no resolution, and no colour table
+    for (int y = size.height() - 1; y >= 0; --y) {
+        writer.WriteBytes({picture.constScanLine(y), 3 * qsizetype{size.width()}});
+        writer.WriteZeros(stride - 3 * size.width());
+    }
+    return writer.Bytes();
+}
+
+QByteArray PngFile(const QImage& picture) {
+    QByteArray file;
+    QBuffer buffer(&file);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") ? file : QByteArray();
+}
+
+// Later, as the platform serves the other program now, and once for all that it asks for meanwhile.
+void TellOfRefusal() {
+    static bool telling = false;
+    if (std::exchange(telling, true)) return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            ReportOutOfMemory();
+            telling = false;
+        },
+        Qt::QueuedConnection);
+}
+
+// The clipboard's contents after a Copy or Cut. Other programs ask for a file of the picture, which is made when they
+// ask, under the memory check; one that does not fit is not given, and the user is told. Qt would make them unchecked,
+// of any type that it can write, and a BMP file from a copy of the picture at 32 bits.
+class FloaterMimeData final : public QMimeData {
+public:
+    FloaterMimeData(QByteArray block, QImage picture) : block_(std::move(block)), picture_(std::move(picture)) {}
+
+    QStringList formats() const override { return {kFloaterMimeType, kPngMimeType, kBmpMimeType}; }
+    bool hasFormat(const QString& type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType wanted) const override {
+        if (type == kFloaterMimeType) return block_;
+        // Our own process reads the picture itself.
+        if (type == kImageMimeType && wanted.id() == QMetaType::QImage) return picture_;
+        if (type == kBmpMimeType) return Made(BmpFileBytes(picture_.size()), BmpFile);
+        if (type == kPngMimeType || type == kImageMimeType) return Made(PngFileBoundBytes(picture_.size()), PngFile);
+        return {};
+    }
+
+private:
+    QVariant Made(qint64 bytes, QByteArray (*make)(const QImage&)) const {
+        QByteArray file;
+        if (!TryAllocate([&] {
+                RequireAvailableMemory(bytes);
+                file = make(picture_);
+            })) {
+            TellOfRefusal();
+            return {};
+        }
+        return file;
+    }
+
+    QByteArray block_;
+    QImage picture_;
+};
+
+// What the selection shows, top row first. Null when it does not fit.
+QImage ShownPicture(const SelectionRecord& selection) {
+    const CDIB& shown = g_Scene.materials[selection.material].Composite(MapType::Colour);
+    const QRect area = selection.Texels();
+    if (ExceedsAvailableMemory(CDIB::ByteCountFor(area.size(), 24))) return {};
+    QImage picture(area.size(), QImage::Format_BGR888);
+    for (int y = 0; !picture.isNull() && y < area.height(); ++y) {
+        std::copy_n(shown.Texel(area.left(), area.bottom() - y), 3 * area.width(), picture.scanLine(y));
+    }
+    return picture;
+}
 
 BlockResult PasteFloaterPrivate(const QMimeData& data, FloaterPlanes& planes) {
     return ReadFloaterBlock(data.data(kFloaterMimeType), planes);
@@ -110,17 +227,23 @@ const QMimeData* ClipboardPictureData() {
 
 }  // namespace
 
-void CopyFloaterToClipboard(const QImage& picture) {
-    const QByteArray block = WriteFloaterBlock(g_Floater.planes);
-    if (block.isEmpty()) {
-        TellUser("Unable to set clipoard data");
+void LiftToClipboard(LiftMode mode) {
+    const QSize size = g_Selection.Texels().size();
+    // All of it is counted before anything is made, and made before anything changes.
+    const bool fits = !ExceedsAvailableMemory(FloaterPlanes::ByteCountFor(size) + FloaterBlockBytes(size) +
+                                              CDIB::ByteCountFor(size, 24));
+    FloaterPlanes planes;
+    QByteArray block;
+    QImage picture;
+    if (fits && CopySelection(g_Selection, planes)) block = WriteFloaterBlock(planes);
+    if (!block.isEmpty()) picture = ShownPicture(g_Selection);
+    if (picture.isNull()) {
+        ReportOutOfMemory();
         return;
     }
-    auto* data = new QMimeData;
-    data->setData(kFloaterMimeType, block);
-    if (!picture.isNull()) data->setImageData(picture);
-    QGuiApplication::clipboard()->setMimeData(data);
-    if (picture.isNull()) TellUser("Unable to set clipbaord data");
+    LiftFloater(g_Selection, std::move(planes), mode);
+    QGuiApplication::clipboard()->setMimeData(new FloaterMimeData(std::move(block), std::move(picture)));
+    g_Selection.rectangleMode = true;
 }
 
 bool ClipboardHoldsPicture() {

@@ -77,6 +77,14 @@ bool FloaterPlanes::Create(QSize size) {
     return created;
 }
 
+qint64 FloaterPlanes::ByteCountFor(QSize size) {
+    qint64 bytes = 0;
+    for (const MapType type : kMapTypes) {
+        bytes += CDIB::ByteCountFor(size, MapInfo(type).bitsPerPixel) + CDIB::ByteCountFor(size, 8);
+    }
+    return bytes;
+}
+
 MapFlags FloaterRecord::MapsInUse() const {
     MapFlags maps;
     for (const MapType type : kMapTypes) {
@@ -97,24 +105,36 @@ void ReplaceFloater(FloaterPlanes planes, FloaterState state) {
     g_Selection.rectangleMode = false;
 }
 
-bool LiftFloater(const SelectionRecord& selection, LiftMode mode) {
+bool CopySelection(const SelectionRecord& selection, FloaterPlanes& planes) {
     const QRect area = selection.Texels();
-    FloaterPlanes planes;
-    if (!planes.Create(area.size())) {
-        ReportOutOfMemory();
-        return false;
-    }
+    FloaterPlanes copy;
+    if (!copy.Create(area.size())) return false;
     const MaterialRecord& material = g_Scene.materials[selection.material];
     for (const MapType type : kMapTypes) {
         if (!material.HasCurrentLayer(type)) continue;
-        CopyArea(material.CurrentImage(type), area, planes.values[type]);
-        CopyArea(material.CurrentAlpha(type), area, planes.alphas[type]);
+        CopyArea(material.CurrentImage(type), area, copy.values[type]);
+        CopyArea(material.CurrentAlpha(type), area, copy.alphas[type]);
     }
+    planes = std::move(copy);
+    return true;
+}
 
+void LiftFloater(const SelectionRecord& selection, FloaterPlanes planes, LiftMode mode) {
+    const QRect area = selection.Texels();
+    const int material = selection.material;
     ReplaceFloater(std::move(planes), FloaterState::Lifted);
     ResetFloaterTransform();
-    g_Floater.material = selection.material;
+    g_Floater.material = material;
     if (mode == LiftMode::Cut) CutOut(area);
+}
+
+bool LiftFloater(const SelectionRecord& selection, LiftMode mode) {
+    FloaterPlanes planes;
+    if (!CopySelection(selection, planes)) {
+        ReportOutOfMemory();
+        return false;
+    }
+    LiftFloater(selection, std::move(planes), mode);
     return true;
 }
 

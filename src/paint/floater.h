@@ -26,6 +26,8 @@ struct FloaterPlanes {
     // Fills them with zeros. False, with every plane empty, for an invalid size, or when they would not fit in the
     // memory left.
     [[nodiscard]] bool Create(QSize size);
+    // What Create takes.
+    static qint64 ByteCountFor(QSize size);
     QSize Size() const { return values[MapType::Colour].Bounds().size(); }
 
     bool operator==(const FloaterPlanes&) const = default;
@@ -61,8 +63,13 @@ void ReplaceFloater(FloaterPlanes planes, FloaterState state);
 
 enum class LiftMode { Copy, Cut };
 
+// The selected texels of the current layers, as the planes of a floater. False, changing nothing, when they do not fit.
+[[nodiscard]] bool CopySelection(const SelectionRecord& selection, FloaterPlanes& planes);
+// Makes planes that CopySelection gave the floater. A cut then clears the selection's texels, as one undo step.
+void LiftFloater(const SelectionRecord& selection, FloaterPlanes planes, LiftMode mode);
+
 // Both replace the floater, or return false and change nothing; the user is told of a lack of memory.
-// Copies the selected texels of the current layers. A cut then clears them, as one undo step.
+// CopySelection and the lift above, at once.
 bool LiftFloater(const SelectionRecord& selection, LiftMode mode);
 // A line of text, which is dropped with the current paint. An empty text makes no floater.
 bool CreateTextFloater(const QString& text, const QFont& font);

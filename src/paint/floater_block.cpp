@@ -14,24 +14,19 @@ void ForEachPlane(Planes& planes, Visit visit) {
     for (const MapType type : kMapImageOrder) visit(planes.alphas[type]);
 }
 
-int BytesPerRowOfAllPlanes(int width) {
-    int bytes = 0;
-    for (const MapType type : kMapTypes) {
-        bytes += CDIB::StrideFor(width, MapInfo(type).bitsPerPixel) + CDIB::StrideFor(width, 8);
-    }
-    return bytes;
-}
+constexpr qint64 kHeaderBytes = 2 * sizeof(std::int32_t);
 
 }  // namespace
 
+qint64 FloaterBlockBytes(QSize size) {
+    return kHeaderBytes + FloaterPlanes::ByteCountFor(size);
+}
+
 QByteArray WriteFloaterBlock(const FloaterPlanes& planes) {
-    const QSize size = planes.Size();
-    if (ExceedsAvailableMemory(2 * sizeof(std::int32_t) +
-                               qint64{size.height()} * BytesPerRowOfAllPlanes(size.width()))) {
-        return {};
-    }
+    if (ExceedsAvailableMemory(FloaterBlockBytes(planes.Size()))) return {};
     ByteWriter writer;
     const bool written = TryAllocate([&] {
+        writer.Reserve(FloaterBlockBytes(planes.Size()));
         writer.Write<std::int32_t>(planes.Size().width());
         writer.Write<std::int32_t>(planes.Size().height());
         ForEachPlane(planes, [&](const CDIB& plane) { writer.WriteBytes({plane.bits(), plane.Row(plane.height())}); });
@@ -43,7 +38,7 @@ BlockResult ReadFloaterBlock(QByteArrayView block, FloaterPlanes& planes) {
     ByteReader reader(block);
     const auto width = reader.Read<std::int32_t>();
     const auto height = reader.Read<std::int32_t>();
-    if (!CDIB::IsValidSize(width, height) || !reader.Holds(height, BytesPerRowOfAllPlanes(width))) {
+    if (!CDIB::IsValidSize(width, height) || !reader.Holds(height, FloaterPlanes::ByteCountFor({width, 1}))) {
         return BlockResult::Damaged;
     }
     if (!planes.Create({width, height})) return BlockResult::OutOfMemory;

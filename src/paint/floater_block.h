@@ -6,6 +6,8 @@
 
 #include "paint/floater.h"
 
+// What WriteFloaterBlock makes for planes of that size.
+qint64 FloaterBlockBytes(QSize size);
 // Empty without memory.
 QByteArray WriteFloaterBlock(const FloaterPlanes& planes);
 

@@ -7,9 +7,13 @@
 #include "render/scene_raster.h"
 #include "render/shading.h"
 
-void ResizeFrameBuffer(SceneRecord& scene) {
+bool ResizeFrameBuffer(SceneRecord& scene) {
     g_LastFrame.Forget();
-    if (scene.frameBuffer.CreateFrameBuffer(scene.viewWidth, scene.viewHeight)) ClearFrameBuffer(scene);
+    if (!scene.frameBuffer.CreateFrameBuffer(scene.viewWidth, scene.viewHeight)) {
+        return !CDIB::IsValidSize(scene.viewWidth, scene.viewHeight);
+    }
+    ClearFrameBuffer(scene);
+    return true;
 }
 
 void ClearFrameBuffer(SceneRecord& scene) {

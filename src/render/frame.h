@@ -17,8 +17,9 @@ constexpr bool IsTextured(RenderLevel level) {
     return level >= RenderLevel::FlatTextured && level <= RenderLevel::SmoothBumped;
 }
 
-// Makes a cleared frame buffer of viewWidth by viewHeight. It is empty when no image can have that size.
-void ResizeFrameBuffer(SceneRecord& scene);
+// Makes a cleared frame buffer of viewWidth by viewHeight. It is empty when no image can have that size, and when the
+// frame does not fit in the memory left: then the result is false.
+bool ResizeFrameBuffer(SceneRecord& scene);
 
 // Fills the pixels with the background grey and empties the z-buffer.
 void ClearFrameBuffer(SceneRecord& scene);

@@ -33,9 +33,9 @@ protected:
         Load();
     }
 
-    void Load() {
-        ReplaceScene(view, SceneKind::Model, {}, [] {
-            LoadSquareScene(64, 64);
+    void Load(int side = 64) {
+        ReplaceScene(view, SceneKind::Model, {}, [side] {
+            LoadSquareScene(side, side);
             for (const MapType type : kMapTypes)
                 FillWithNoise(Canvas().CurrentImage(type), static_cast<unsigned>(type));
             CompositeLayers(Canvas().LayerBounds(), Canvas());
@@ -51,6 +51,15 @@ protected:
         QTest::mousePress(&view, Qt::LeftButton, {}, view.rect().center() - QPoint(60, 40));
         QTest::mouseMove(&view, view.rect().center());
         QTest::mouseRelease(&view, Qt::LeftButton, {}, view.rect().center());
+    }
+
+    // Nearly the whole map.
+    void SelectMost() {
+        if (g_PaintState.currentTool != ToolId::Selection) RunCommand(ID_SELECTION_TOOL);
+        const QPoint corner = QPoint(1, 1) * (std::min(view.width(), view.height()) * 2 / 5);
+        QTest::mousePress(&view, Qt::LeftButton, {}, view.rect().center() - corner);
+        QTest::mouseMove(&view, view.rect().center() + corner);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, view.rect().center() + corner);
     }
 
     void Hover() {
@@ -90,6 +99,60 @@ TEST_F(FloaterCommandsTest, CutGivesOthersThePictureAndPasteBringsBackEveryPlane
     RunCommand(ID_DROP_FLOATER);
     EXPECT_TRUE(ShowsLayersAlone());
     EXPECT_NE(ImgFromBitmap(Canvas().Composite(Colour)), before);
+}
+
+TEST_F(FloaterCommandsTest, OtherProgramsGetThePictureAsAFileThatIsMadeOnlyWhenItFits) {
+    Select();
+    RunCommand(ID_EDIT_COPY);
+    const QImage shown = clipboard.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), g_Selection.Texels().size());
+    const QMimeData& offered = *clipboard.mimeData();
+    EXPECT_EQ(QImage::fromData(offered.data("image/bmp"), "BMP").convertToFormat(QImage::Format_RGB32), shown);
+    EXPECT_EQ(QImage::fromData(offered.data("image/png"), "PNG").convertToFormat(QImage::Format_RGB32), shown);
+    {
+        const MemoryLeft none(kMemoryReserve);
+        EXPECT_TRUE(offered.data("image/bmp").isEmpty());
+        EXPECT_TRUE(offered.data("image/png").isEmpty());
+    }
+    // Once for both.
+    EXPECT_TRUE(Eventually([&] { return !user.messages.isEmpty(); }));
+    QApplication::processEvents();
+    EXPECT_THAT(user.messages, testing::ElementsAre(kOutOfMemoryText));
+}
+
+TEST_F(FloaterCommandsTest, CopyAndCutThatDoNotFitAreRefusedBeforeTheyMakeAnything) {
+    constexpr int kSide = 1024;
+    for (const int command : {ID_EDIT_COPY, ID_EDIT_CUT}) {
+        SCOPED_TRACE(command);
+        Load(kSide);
+        clipboard.setText("kept");
+        SelectMost();
+        const QSize size = g_Selection.Texels().size();
+        ASSERT_GT(size.width(), kSide / 2);
+        // The ten planes, and their block on the clipboard, take one 24-bit and nine 8-bit rows for each row, and the
+        // picture for other programs one 24-bit row; rows are padded to 4 bytes.
+        const qint64 colourRow = (3 * size.width() + 3) & ~3;
+        const qint64 planes = size.height() * (colourRow + 9 * ((size.width() + 3) & ~3));
+        const qint64 made = planes + 8 + planes + size.height() * colourRow;
+        const CDIB layer = Canvas().CurrentImage(Colour);
+        {
+            const ShrinkingMemoryLeft left(kMemoryReserve + made - 1);
+            RunCommand(command);
+            // Nothing of the size of the picture was made before memory was counted.
+            EXPECT_LT(left.MostMadeWhenAsked(), size.height() * colourRow / 2);
+        }
+        EXPECT_THAT(std::exchange(user.messages, {}), testing::ElementsAre(kOutOfMemoryText));
+        EXPECT_FALSE(g_Floater.exists());
+        EXPECT_TRUE(g_Selection.visible());
+        EXPECT_TRUE(Canvas().CurrentImage(Colour) == layer);
+        EXPECT_EQ(clipboard.text(), "kept");
+
+        const ShrinkingMemoryLeft left(kMemoryReserve + made + (1 << 20));
+        RunCommand(command);
+        EXPECT_THAT(user.messages, IsEmpty());
+        EXPECT_EQ(g_Floater.planes.Size(), size);
+        EXPECT_EQ(clipboard.image().size(), size);
+    }
 }
 
 TEST_F(FloaterCommandsTest, PastesAnyPictureUprightAndRefusesADamagedBlock) {

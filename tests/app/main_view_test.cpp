@@ -13,6 +13,7 @@
 #include "paint/undo.h"
 #include "render/frame.h"
 #include "render/projection.h"
+#include "support/memory_left.h"
 
 using testing::EndsWith;
 using testing::StartsWith;
@@ -117,6 +118,29 @@ TEST_F(MainView, APressPicksInAFrameThatWasStillWaitingToBeDrawn) {
     view.ApplyControllerMotion({2, 0, 0, 0, 0, 0});
     Drag({200, 0}, {200, 0});
     EXPECT_GT(*material.CurrentImage(MapType::Colour).Texel(64, 64), 128);
+}
+
+TEST_F(MainView, AFrameThatDidNotFitIsToldOnceAndMadeAtTheNextRedraw) {
+    const auto showsModel = [&] {
+        const QImage shown = view.Snapshot();
+        return shown.pixel(shown.rect().center()) != qRgb(g_BackgroundColour, g_BackgroundColour, g_BackgroundColour);
+    };
+    ASSERT_TRUE(showsModel());
+    for (const int redraw : {ID_REDRAW_SCREEN, ID_TURN_LEFT, ID_ZOOM_EXTENTS}) {
+        SCOPED_TRACE(redraw);
+        {
+            const MemoryLeft none(kMemoryReserve);
+            frame.resize(frame.size() + QSize(10, 10));
+            ASSERT_TRUE(Eventually([&] { return g_Scene.viewWidth == view.width(); }));
+            RunCommand(ID_REDRAW_SCREEN);
+            RunCommand(ID_TURN_RIGHT);
+            EXPECT_TRUE(g_Scene.frameBuffer.IsEmpty());
+        }
+        EXPECT_THAT(std::exchange(user.messages, {}), testing::ElementsAre(kOutOfMemoryText));
+        RunCommand(redraw);
+        EXPECT_EQ(g_Scene.frameBuffer.Bounds().size(), QSize(g_Scene.viewWidth, g_Scene.viewHeight));
+        EXPECT_TRUE(showsModel());
+    }
 }
 
 TEST_F(MainView, ControllerButtonsFollowThePreferences) {

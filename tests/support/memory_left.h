@@ -1,6 +1,7 @@
 // Memory that seems to be all that is left, without a limit on the process.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/system_memory.h"
@@ -24,11 +25,19 @@ std::int64_t HeapBytesInUse();
 class ShrinkingMemoryLeft {
 public:
     explicit ShrinkingMemoryLeft(std::int64_t bytes)
-        : previous_(
-              InstallMemoryGauge([bytes, start = HeapBytesInUse()] { return bytes - (HeapBytesInUse() - start); })) {}
+        : previous_(InstallMemoryGauge([this, bytes] {
+              const std::int64_t made = HeapBytesInUse() - start_;
+              mostMadeWhenAsked_ = std::max(mostMadeWhenAsked_, made);
+              return bytes - made;
+          })) {}
     ~ShrinkingMemoryLeft() { InstallMemoryGauge(previous_); }
     Q_DISABLE_COPY_MOVE(ShrinkingMemoryLeft)
 
+    // The most that the heap had grown by whenever the program asked what was left.
+    std::int64_t MostMadeWhenAsked() const { return mostMadeWhenAsked_; }
+
 private:
+    std::int64_t start_ = HeapBytesInUse();
+    std::int64_t mostMadeWhenAsked_ = 0;
     MemoryGauge previous_;
 };

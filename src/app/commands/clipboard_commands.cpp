@@ -28,14 +28,6 @@ private:
     std::optional<bool> holdsPicture_;
 };
 
-void LiftToClipboard(LiftMode mode) {
-    const CDIB& shown = g_Scene.materials[g_Selection.material].Composite(MapType::Colour);
-    const QImage picture = shown.AsQImage().copy(g_Selection.Texels()).mirrored();
-    if (!LiftFloater(g_Selection, mode)) return;
-    CopyFloaterToClipboard(picture);
-    g_Selection.rectangleMode = true;
-}
-
 void Paste(CVelmarisView& view) {
     if (g_PaintState.currentTool != ToolId::Selection) view.SelectSelectionTool();
     PasteFloaterFromClipboard();

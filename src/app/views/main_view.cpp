@@ -20,6 +20,7 @@
 #include "app/views/tool_selection.h"
 #include "app/widgets/context_menu.h"
 #include "app/widgets/status_bar.h"
+#include "platform/prompts.h"
 #include "render/frame.h"
 #include "render/wireframe.h"
 #include "scene/preferences.h"
@@ -74,11 +75,17 @@ void CVelmarisView::RedrawViewSoon() {
 
 void CVelmarisView::FitFrameBuffer() {
     const QSize pixels(qCeil(width() * devicePixelRatioF()), qCeil(height() * devicePixelRatioF()));
-    if (pixels == QSize(g_Scene.viewWidth, g_Scene.viewHeight)) return;
+    // A frame that did not fit is tried again at every redraw, until memory allows it.
+    if (pixels == QSize(g_Scene.viewWidth, g_Scene.viewHeight) && !frameRefused_) return;
     g_Scene.viewWidth = pixels.width();
     g_Scene.viewHeight = pixels.height();
-    ResizeFrameBuffer(g_Scene);
+    const bool refused = !ResizeFrameBuffer(g_Scene);
+    // Once, and after the paint event or resize that got here.
+    if (refused && !frameRefused_) QTimer::singleShot(0, this, [] { ReportOutOfMemory(); });
+    frameRefused_ = refused;
     frameIsStale_ = true;
+    // All of the view, also when a paint event of a part of it got here. Not while refused: this runs in paint events.
+    if (!refused) update();
 }
 
 void CVelmarisView::BringFrameUpToDate() {

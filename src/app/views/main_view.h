@@ -114,6 +114,7 @@ private:
     ModelSurface surface_;
     StrokeInput strokes_;
     bool frameIsStale_ = false;
+    bool frameRefused_ = false;  // for lack of memory
     std::int32_t shownCursor_ = kArrowCursor;
     bool warningButtonLit_ = false;
 };
