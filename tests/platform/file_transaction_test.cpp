@@ -84,12 +84,12 @@ TEST_F(FileTransactionTest, ACommitThatStopsBetweenRenamesReadsWholeAndIsFinishe
 
 TEST_F(FileTransactionTest, AbandonedStagingIsClearedButNotThatOfATransactionAtWork) {
     WriteFile(".velmaris-saving/a", "half a");
-    ClearAbandonedStaging(".");
+    FolderLock(".", FolderLock::Use::Read).ClearAbandonedStaging();
     EXPECT_THAT(Entries(), ElementsAre("a", "b"));
 
     FileTransaction working(".");
     ASSERT_TRUE(working.Add("a", "new a"));
-    ClearAbandonedStaging(".");
+    FolderLock(".", FolderLock::Use::Read).ClearAbandonedStaging();
     ASSERT_TRUE(working.Commit());
     EXPECT_EQ(Read("a"), "new a");
 }
