@@ -105,7 +105,8 @@ std::optional<LoadedProject> LoadProject(const QString& path) {
     bool mayBeMixed = false;
     {
         // Another window's save of the project is waited for, so that all that is read is of one save. The lock is let
-        // go before the user is told of a refusal: that window may be waiting to save.
+        // go before the user is told anything: that window may be waiting to save.
+        const HeldMessages held;
         const FolderLock lock(file.path(), FolderLock::Use::Read);
         lock.ClearAbandonedStaging();
         result = ReadProjectFiles(file, stamps);
@@ -115,9 +116,10 @@ std::optional<LoadedProject> LoadProject(const QString& path) {
     const auto* refusal = std::get_if<QString>(&result);
     if (refusal) TellUser(*refusal);
     if (mayBeMixed) {
-        TellUser(file.filePath() +
-                 " was saved while it was read, perhaps by another window, and its folder cannot be locked: parts of "
-                 "what was read may be of one save and parts of the other.  Open it again to have all of the last one.");
+        TellUser(
+            file.filePath() +
+            " was saved while it was read, perhaps by another window, and its folder cannot be locked: parts of "
+            "what was read may be of one save and parts of the other.  Open it again to have all of the last one.");
     }
     if (refusal) return std::nullopt;
     auto& project = std::get<Project>(result);

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include "platform/prompts.h"
+
 namespace {
 
 const QString kStagingFolder = ".velmaris-saving";
@@ -35,11 +37,16 @@ std::set<std::pair<dev_t, ino_t>>& HeldFolders() {
 // Waits for the lock, which lasts as long as the descriptor is open.
 FolderLock::State Lock(int descriptor, FolderLock::Use use) {
     const int operation = use == FolderLock::Use::Read ? LOCK_SH : LOCK_EX;
-    while (flock(descriptor, operation) != 0) {
-        // A file system without locks says so in one of several ways.
-        if (errno != EINTR) return FolderLock::State::WithoutLocks;
-    }
-    return FolderLock::State::Held;
+    // A file system without locks says so in one of several ways.
+    if (flock(descriptor, operation | LOCK_NB) == 0) return FolderLock::State::Held;
+    if (errno != EWOULDBLOCK) return FolderLock::State::WithoutLocks;
+    int result = 0;
+    AwaitOtherProgram([&] {
+        do {
+            result = flock(descriptor, operation);
+        } while (result != 0 && errno == EINTR);
+    });
+    return result == 0 ? FolderLock::State::Held : FolderLock::State::WithoutLocks;
 }
 
 void RemoveStaging(const QDir& folder) {

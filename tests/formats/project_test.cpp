@@ -15,6 +15,7 @@
 #include "formats/mesh_layout.h"
 #include "formats/project/layer_files.h"
 #include "formats/project/project_file.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/image_files.h"
 #include "platform/memory.h"
@@ -238,7 +239,8 @@ TEST_F(ProjectTest, ASaveWhoseLayerFileGetsNoMemoryForItsBufferClosesItAndKeepsT
     } else {
         int status = 0;
         waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << " (2: no room for the project file)";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "status " << status << " (2: no room for the project file)";
     }
     EXPECT_EQ(FolderContents(), before);
 }
@@ -301,8 +303,14 @@ TEST_F(ProjectTest, LostLayerFilesAreReportedAndMadeUpFor) {
     ASSERT_EQ(SaveDibAsImage(small, InFolder("M1CM1.pcx")), ImageWrite::Written);
     WriteFile("work.vlm/M1OM1.pcx", ReadWholeFile(InFolder("M1OM1.pcx"))->first(130));
     for (const char* name : {"M1BA1.pcx", "M1BA2.pcx", "M1SM0.pcx"}) ASSERT_TRUE(QFile::remove(InFolder(name)));
+    // Told once the folder is let go, lest another window wait to save it until the messages are answered.
+    bool toldUnderTheLock = false;
+    user.onTell = [&] {
+        toldUnderTheLock |= FolderLock(folder, FolderLock::Use::Transaction).GetState() == FolderLock::State::Failed;
+    };
 
     const MaterialRecord& loaded = Reload();
+    EXPECT_FALSE(toldUnderTheLock);
     EXPECT_EQ(user.messages.size(), 5);
     EXPECT_EQ(user.messages.value(0), InFolder("M1CM1.pcx  -  file load error.\nPossibly corrupt or missing file."));
     EXPECT_EQ(TexelBytes(loaded.CurrentImage(Colour)), std::vector(27, 128));

@@ -1,5 +1,5 @@
-// Every write, flush and rename of a save fails in turn, and the process is killed at each of them. Another process opens
-// the project at each of them.
+// Every write, flush and rename of a save fails in turn, and the process is killed at each of them. Another process
+// opens the project at each of them.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -288,8 +288,9 @@ TEST_F(SaveAndOpenTest, WithoutLocksAnOpenThatASaveMayHaveMixedSaysSo) {
         if (messages.isEmpty()) {
             EXPECT_TRUE(opened == oldScene || opened == newScene);
         } else {
-            EXPECT_TRUE(std::ranges::any_of(messages, [](const QString& text) { return text.contains("cannot be locked"); }))
-                << messages.join('\n').toStdString();
+            EXPECT_TRUE(std::ranges::any_of(messages, [](const QString& text) {
+                return text.contains("cannot be locked");
+            })) << messages.join('\n').toStdString();
             ++mixed;
         }
     }
