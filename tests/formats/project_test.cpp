@@ -25,6 +25,7 @@
 #include "scene/dib_files.h"
 #include "scene/preferences.h"
 #include "support/memory_left.h"
+#include "support/sanitizer_heap.h"
 #include "support/test_pictures.h"
 #include "support/test_scenes.h"
 
@@ -216,6 +217,7 @@ int OpenDescriptors() {
 // little, while each layer file is encoded in a buffer of a megabyte and a line: in a process whose address space ends
 // between the two, the save reports the lack of memory, closes the file that it had begun and keeps the old project.
 TEST_F(ProjectTest, ASaveWhoseLayerFileGetsNoMemoryForItsBufferClosesItAndKeepsTheOldProject) {
+    if (HeapIsTheSanitizers()) GTEST_SKIP() << "the sanitiser's heap does not return a lack of memory";
     constexpr std::size_t kMappedBlock = 128 << 10;  // and larger: mapped, not taken from the heap
     const std::int64_t room = (1 << 20) + MaxPcxBytes(kMaxImageSide, 1, 3) / 2;
     LoadSquareScene(2, 2);
