@@ -28,9 +28,15 @@ bool IsRealFolder(const QString& path) {
     return info.isDir() && !info.isSymLink();
 }
 
-// The folders that this process holds, by device and inode: a second hold on one would wait for the first.
+// The folders that this process holds, by device and inode: a second hold on one would wait for the first. A process
+// made by fork has none of its own yet.
 std::set<std::pair<dev_t, ino_t>>& HeldFolders() {
+    static pid_t holder = getpid();
     static std::set<std::pair<dev_t, ino_t>> folders;
+    if (holder != getpid()) {
+        holder = getpid();
+        folders.clear();
+    }
     return folders;
 }
 
