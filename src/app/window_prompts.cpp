@@ -1,7 +1,10 @@
 #include "app/window_prompts.h"
 
+#include <thread>
+
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -112,4 +115,15 @@ void WindowPrompts::BeginWait() {
 
 void WindowPrompts::EndWait() {
     QApplication::restoreOverrideCursor();
+}
+
+// The windows are drawn, but take no input: the program is busy.
+void WindowPrompts::Await(const std::function<void()>& wait) {
+    QEventLoop loop;
+    std::thread waiter([&] {
+        wait();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiter.join();
 }

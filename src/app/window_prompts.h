@@ -24,6 +24,7 @@ public:
     void EndProgress() override;
     void BeginWait() override;
     void EndWait() override;
+    void Await(const std::function<void()>& wait) override;
 
 private:
     Prompts* previous_;

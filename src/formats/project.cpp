@@ -31,12 +31,44 @@ bool WriteProject(FileTransaction& transaction, const QString& fileName, const Q
            transaction.Add(fileName, contents) && transaction.Commit();
 }
 
+// Why a save failed: nothing but a lack of memory when the path is empty.
+struct SaveFailure {
+    QString path;
+    QString reason;
+
+    static SaveFailure Of(const FileTransaction& transaction) {
+        if (transaction.RanOutOfMemory()) return {};
+        return {transaction.FailedPath(), transaction.FailureReason()};
+    }
+
+    void Report() const {
+        if (path.isEmpty()) {
+            ReportOutOfMemory();
+        } else {
+            TellUser("Error saving " + path + u'\n' + reason);
+        }
+    }
+};
+
 // The project without its images, or the message that refuses it.
 std::variant<Project, QString> ReadProjectFile(const QString& path) {
     // A project can be as large as its mesh. What it takes in memory is checked as it is read.
     const std::optional<QByteArray> bytes = ReadWholeFile(CommittedPath(path), kAnySize);
     if (!bytes) return "Error: Unable to open file " + path;
     return DecodeProject(*bytes);
+}
+
+// The project with its images, or the message that refuses it. `stamps` gets those of its files, each taken before it
+// is read, so that a change while they are read counts as one.
+std::variant<Project, QString> ReadProjectFiles(const QFileInfo& file, FileStamps& stamps) {
+    stamps = StampsOf({file.filePath()});
+    std::variant<Project, QString> result = ReadProjectFile(file.filePath());
+    if (auto* project = std::get_if<Project>(&result)) {
+        const QDir folder = file.absoluteDir();
+        stamps.merge(StampsOf(LayerFilePaths(project->scene, folder, project->layerExtension)));
+        if (!LoadLayerFiles(project->scene, folder, project->layerExtension)) return kOutOfMemoryText;
+    }
+    return result;
 }
 
 }  // namespace
@@ -51,40 +83,49 @@ std::optional<QString> SaveProject(const QString& path, const QRect& windowRect)
         return std::nullopt;
     }
     const FloaterSetAside aside;
-    FileTransaction transaction(file.path());
-    if (!WriteProject(transaction, file.fileName(), windowRect)) {
-        if (transaction.FailedPath().isEmpty()) {
-            ReportOutOfMemory();
-        } else {
-            TellUser("Error saving " + transaction.FailedPath() + u'\n' + transaction.FailureReason());
-        }
+    // The lock is let go before the user is told: another window may be waiting to open the project.
+    const std::optional<SaveFailure> failure = [&]() -> std::optional<SaveFailure> {
+        FileTransaction transaction(file.path());
+        if (!WriteProject(transaction, file.fileName(), windowRect)) return SaveFailure::Of(transaction);
+        DeleteStaleLayerFiles(g_Scene, file.dir());
+        return std::nullopt;
+    }();
+    if (failure) {
+        failure->Report();
         return std::nullopt;
     }
-    DeleteStaleLayerFiles(g_Scene, file.dir());
     QDir::setCurrent(file.path());
     return chosen.filePath();
 }
 
 std::optional<LoadedProject> LoadProject(const QString& path) {
     const QFileInfo file = RealFile(QFileInfo(path));
-    ClearAbandonedStaging(file.path());
-    // Each taken first: a change while the file is read must count as one.
-    FileStamps stamps = StampsOf({file.filePath()});
-    std::variant<Project, QString> result = ReadProjectFile(file.filePath());
-    if (const auto* refusal = std::get_if<QString>(&result)) {
-        TellUser(*refusal);
-        return std::nullopt;
+    FileStamps stamps;
+    std::variant<Project, QString> result;
+    bool mayBeMixed = false;
+    {
+        // Another window's save of the project is waited for, so that all that is read is of one save. The lock is let
+        // go before the user is told anything: that window may be waiting to save.
+        const HeldMessages held;
+        const FolderLock lock(file.path(), FolderLock::Use::Read);
+        lock.ClearAbandonedStaging();
+        result = ReadProjectFiles(file, stamps);
+        // Without the lock, a save that ended while the files were read has changed one of them at least.
+        mayBeMixed = !lock.IsHeld() && !AreUnchanged(stamps);
     }
+    const auto* refusal = std::get_if<QString>(&result);
+    if (refusal) TellUser(*refusal);
+    if (mayBeMixed) {
+        TellUser(
+            file.filePath() +
+            " was saved while it was read, perhaps by another window, and its folder cannot be locked: parts of "
+            "what was read may be of one save and parts of the other.  Open it again to have all of the last one.");
+    }
+    if (refusal) return std::nullopt;
     auto& project = std::get<Project>(result);
-    const QDir folder = file.absoluteDir();
-    stamps.merge(StampsOf(LayerFilePaths(project.scene, folder, project.layerExtension)));
-    if (!LoadLayerFiles(project.scene, folder, project.layerExtension)) {
-        ReportOutOfMemory();
-        return std::nullopt;
-    }
     const QRect windowRect = project.header.windowRect;
     ApplyProject(std::move(project));
-    QDir::setCurrent(folder.path());
+    QDir::setCurrent(file.absolutePath());
     return LoadedProject{windowRect, std::move(stamps)};
 }
 

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/memory.h"
+
 namespace {
 
 constexpr mode_t kReadAndWrite = 0666;
@@ -15,12 +17,15 @@ bool Flush(int descriptor) {
     return fsync(descriptor) == 0 || errno == EINVAL;
 }
 
-// Opens the path, lets `use` work on it, flushes and closes it. On failure errno is that of the first step that failed.
+// Opens the path, lets `use` work on it, flushes and closes it. On failure errno is that of the first step that failed,
+// ENOMEM when `use` ran out of memory.
 template <class Use>
 bool UseAndFlush(const QByteArray& path, int flags, Use use) {
     const int descriptor = open(path, flags | O_CLOEXEC, kReadAndWrite);
     if (descriptor < 0) return false;
-    if (use(descriptor) && Flush(descriptor)) return close(descriptor) == 0;
+    bool used = false;
+    if (!TryAllocate([&] { used = use(descriptor); })) errno = ENOMEM;
+    if (used && Flush(descriptor)) return close(descriptor) == 0;
     const int error = errno;
     close(descriptor);
     errno = error;

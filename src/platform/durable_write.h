@@ -16,7 +16,8 @@ inline constexpr mode_t kAnyAccess = 0777;
 // and a file that the user has protected, are found out now, while the save can still be given up.
 [[nodiscard]] bool WriteReplacement(const QByteArray& path, const QByteArray& target, QByteArrayView contents);
 
-// Hands the file to `write`, piece by piece, as `produce` makes it. `produce` must fail only when `write` does.
+// Hands the file to `write`, piece by piece, as `produce` makes it. `produce` must fail only when `write` does, and may
+// throw std::bad_alloc, which fails with ENOMEM.
 using ProduceFile = std::function<bool(const ByteSink& write)>;
 [[nodiscard]] bool WriteReplacement(const QByteArray& path, const QByteArray& target, const ProduceFile& produce);
 

@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 
 #include <QFileInfo>
+
+#include "platform/prompts.h"
 
 namespace {
 
@@ -25,10 +28,31 @@ bool IsRealFolder(const QString& path) {
     return info.isDir() && !info.isSymLink();
 }
 
-// Takes the folder's lock for as long as the descriptor is open. False while another transaction has it.
-bool Lock(int descriptor) {
-    // Where the file system has no locks, go on without.
-    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+// The folders that this process holds, by device and inode: a second hold on one would wait for the first. A process
+// made by fork has none of its own yet.
+std::set<std::pair<dev_t, ino_t>>& HeldFolders() {
+    static pid_t holder = getpid();
+    static std::set<std::pair<dev_t, ino_t>> folders;
+    if (holder != getpid()) {
+        holder = getpid();
+        folders.clear();
+    }
+    return folders;
+}
+
+// Waits for the lock, which lasts as long as the descriptor is open.
+FolderLock::State Lock(int descriptor, FolderLock::Use use) {
+    const int operation = use == FolderLock::Use::Read ? LOCK_SH : LOCK_EX;
+    // A file system without locks says so in one of several ways.
+    if (flock(descriptor, operation | LOCK_NB) == 0) return FolderLock::State::Held;
+    if (errno != EWOULDBLOCK) return FolderLock::State::WithoutLocks;
+    int result = 0;
+    AwaitOtherProgram([&] {
+        do {
+            result = flock(descriptor, operation);
+        } while (result != 0 && errno == EINTR);
+    });
+    return result == 0 ? FolderLock::State::Held : FolderLock::State::WithoutLocks;
 }
 
 void RemoveStaging(const QDir& folder) {
@@ -39,6 +63,28 @@ void RemoveStaging(const QDir& folder) {
 
 }  // namespace
 
+FolderLock::FolderLock(const QString& folder, Use use) : folder_(QDir(folder).absolutePath()) {
+    descriptor_ = open(NativePath(folder_, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) return;
+    id_ = {status.st_dev, status.st_ino};
+    if (HeldFolders().contains(id_)) {
+        errno = EWOULDBLOCK;
+        return;
+    }
+    state_ = Lock(descriptor_, use);
+    if (state_ == State::Held) HeldFolders().insert(id_);
+}
+
+FolderLock::~FolderLock() {
+    if (state_ == State::Held) HeldFolders().erase(id_);
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+void FolderLock::ClearAbandonedStaging() const {
+    if (IsHeld()) RemoveStaging(folder_);
+}
+
 FileTransaction::FileTransaction(const QString& folder) : folder_(QDir(folder).absolutePath()) {
     staging_ = Begin();
 }
@@ -46,7 +92,6 @@ FileTransaction::FileTransaction(const QString& folder) : folder_(QDir(folder).a
 FileTransaction::~FileTransaction() {
     if (staging_) QDir(folder_.filePath(kStagingFolder)).removeRecursively();
     if (createdFolder_) rmdir(NativePath(folder_, {}));  // succeeds only if nothing was committed
-    if (descriptor_ >= 0) close(descriptor_);
 }
 
 bool FileTransaction::Begin() {
@@ -54,9 +99,9 @@ bool FileTransaction::Begin() {
         createdFolder_ = mkdir(NativePath(folder_, {}), kAnyAccess) == 0;
         if (!createdFolder_ || !FlushFolder(NativePath(folder_, ".."))) return Fail();
     }
-    descriptor_ = open(NativePath(folder_, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) return Fail();
-    if (!Lock(descriptor_)) return Fail();
+    if (lock_.emplace(folder_.path(), FolderLock::Use::Transaction).GetState() == FolderLock::State::Failed) {
+        return Fail();
+    }
 
     if (const QString committed = folder_.filePath(kCommittedFolder); IsRealFolder(committed)) {
         if (!MoveCommittedFiles(QDir(committed).entryList(QDir::Files | QDir::Hidden))) return false;
@@ -95,17 +140,10 @@ bool FileTransaction::MoveCommittedFiles(const QStringList& names) {
 }
 
 bool FileTransaction::Fail(const QString& name) {
-    failureReason_ = qt_error_string(errno);
+    failedError_ = errno;
+    failureReason_ = qt_error_string(failedError_);
     failedPath_ = folder_.filePath(name);
     return false;
-}
-
-void ClearAbandonedStaging(const QString& folder) {
-    const QDir dir(folder);
-    const int descriptor = open(NativePath(dir, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    if (Lock(descriptor)) RemoveStaging(dir);
-    close(descriptor);
 }
 
 QString CommittedPath(const QString& path) {

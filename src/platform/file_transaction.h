@@ -5,7 +5,16 @@
 // 2. Commit renames that folder. This one step makes the new files the true ones.
 // 3. Commit then moves them to their places. If it does not get to the end, CommittedPath finds those that are left,
 //    and the folder's next transaction moves them.
+//
+// A transaction has the folder's lock from its start to its end, and readers share it, so that another process that
+// reads the folder meanwhile finds all of one transaction: it waits for the one at work to end.
 #pragma once
+
+#include <sys/types.h>
+
+#include <cerrno>
+#include <optional>
+#include <utility>
 
 #include <QByteArray>
 #include <QDir>
@@ -13,11 +22,42 @@
 
 #include "platform/durable_write.h"
 
+// A hold on a folder against other processes for as long as it lives: readers share it, a transaction has it alone.
+// Waits while another process holds it otherwise. Fails at once where this process holds the folder already, which it
+// would otherwise wait for for ever.
+class FolderLock {
+public:
+    enum class Use { Read, Transaction };
+    enum class State {
+        Held,
+        WithoutLocks,  // the file system has none: another process may be at work in the folder
+        Failed,        // errno tells why
+    };
+
+    FolderLock(const QString& folder, Use use);
+    ~FolderLock();
+    Q_DISABLE_COPY_MOVE(FolderLock)
+
+    State GetState() const { return state_; }
+    bool IsHeld() const { return state_ == State::Held; }
+
+    // Removes the files that a transaction cut short left staged in the folder, if the lock is held: no transaction is
+    // at work then. They can be as large as a project's layers, and would otherwise stay until the folder's next
+    // transaction.
+    void ClearAbandonedStaging() const;
+
+private:
+    QDir folder_;
+    int descriptor_ = -1;
+    std::pair<dev_t, ino_t> id_{};
+    State state_ = State::Failed;
+};
+
 // The first failure makes every later step fail too.
 class FileTransaction {
 public:
-    // Creates the folder if need be, and clears up after an earlier transaction that was cut short. Fails while another
-    // transaction has the folder.
+    // Creates the folder if need be, waits while another process reads or writes it, and clears up after an earlier
+    // transaction that was cut short. Where the file system has no locks, goes on without.
     explicit FileTransaction(const QString& folder);
     // Without a commit, leaves nothing behind.
     ~FileTransaction();
@@ -32,6 +72,8 @@ public:
     // After a failure: the file or folder that it concerns, and the system's reason.
     const QString& FailedPath() const { return failedPath_; }
     const QString& FailureReason() const { return failureReason_; }
+    // Whether the failure was a lack of memory, the system's or that of a file's producer.
+    bool RanOutOfMemory() const { return failedError_ == ENOMEM; }
 
 private:
     bool Begin();
@@ -39,17 +81,14 @@ private:
     bool Fail(const QString& name = {});
 
     QDir folder_;
-    int descriptor_ = -1;  // of the folder; holds the lock
+    std::optional<FolderLock> lock_;
     bool createdFolder_ = false;
     bool staging_ = false;
     QStringList names_;
     QString failedPath_;
     QString failureReason_;
+    int failedError_ = 0;
 };
-
-// Removes the files that a transaction cut short left staged in the folder, unless a transaction has the folder now.
-// They can be as large as a project's layers, and would otherwise stay until the folder's next transaction.
-void ClearAbandonedStaging(const QString& folder);
 
 // Where to read the file that a transaction wrote to `path`.
 QString CommittedPath(const QString& path);

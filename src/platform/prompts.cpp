@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include <QDir>
 
@@ -21,6 +22,7 @@ public:
     void EndProgress() override {}
     void BeginWait() override {}
     void EndWait() override {}
+    void Await(const std::function<void()>& wait) override { wait(); }
 };
 
 Prompts* g_InstalledPrompts = nullptr;
@@ -61,8 +63,47 @@ void ShowStatus(const QString& text) {
     CurrentPrompts().ShowStatus(text);
 }
 
+void AwaitOtherProgram(const std::function<void()>& wait) {
+    const WaitCursor cursor;
+    CurrentPrompts().Await(wait);
+}
+
 void ReportOutOfMemory() {
     TellUser(kOutOfMemoryText);
+}
+
+// Passes all but messages on to the prompts that were installed before it.
+class HeldMessages::Holder final : public Prompts {
+public:
+    explicit Holder(Prompts& next) : next_(next) {}
+
+    void Tell(const Message& message) override { held_.push_back(message); }
+    bool Ask(const Message& question, Answers answers) override { return next_.Ask(question, answers); }
+    SaveAnswer AskToSave(const Message& question) override { return next_.AskToSave(question); }
+    std::optional<QString> ChooseFile(const FileRequest& request) override { return next_.ChooseFile(request); }
+    void ShowStatus(const QString& text) override { next_.ShowStatus(text); }
+    void BeginProgress(const QString& caption) override { next_.BeginProgress(caption); }
+    void ShowProgress(int percent) override { next_.ShowProgress(percent); }
+    void EndProgress() override { next_.EndProgress(); }
+    void BeginWait() override { next_.BeginWait(); }
+    void EndWait() override { next_.EndWait(); }
+    void Await(const std::function<void()>& wait) override { next_.Await(wait); }
+
+    void TellHeld() {
+        for (const Message& message : std::exchange(held_, {})) next_.Tell(message);
+    }
+
+private:
+    Prompts& next_;
+    std::vector<Message> held_;
+};
+
+HeldMessages::HeldMessages()
+    : holder_(std::make_unique<Holder>(CurrentPrompts())), previous_(InstallPrompts(holder_.get())) {}
+
+HeldMessages::~HeldMessages() {
+    InstallPrompts(previous_);
+    holder_->TellHeld();
 }
 
 WaitCursor::WaitCursor() {

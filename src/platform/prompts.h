@@ -2,6 +2,8 @@
 // and dialogs behind this interface; tests install a script.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -54,6 +56,8 @@ public:
     // Calls nest.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
+    // Runs `wait`, which waits for another program, while the windows go on being drawn.
+    virtual void Await(const std::function<void()>& wait) = 0;
 };
 
 // Returns the prompts that were installed before. With none, messages go to standard error, every answer is No or
@@ -68,6 +72,8 @@ SaveAnswer AskUserToSave(const QString& text);
 // becomes the last one chosen there.
 std::optional<QString> ChooseFile(const FileRequest& request);
 void ShowStatus(const QString& text);
+// Runs `wait`, which waits for another program, while the windows go on being drawn and the wait cursor is shown.
+void AwaitOtherProgram(const std::function<void()>& wait);
 
 // What every operation says when it cannot get memory for an image.
 inline constexpr char kOutOfMemoryText[] =
@@ -80,6 +86,20 @@ public:
     WaitCursor();
     ~WaitCursor();
     Q_DISABLE_COPY_MOVE(WaitCursor)
+};
+
+// Holds back the messages that are told while it lives, and tells them as it ends: such as those of files read under a
+// lock that another window may be waiting for.
+class HeldMessages {
+public:
+    HeldMessages();
+    ~HeldMessages();
+    Q_DISABLE_COPY_MOVE(HeldMessages)
+
+private:
+    class Holder;
+    std::unique_ptr<Holder> holder_;
+    Prompts* previous_;
 };
 
 // Shows a progress window while it lives.

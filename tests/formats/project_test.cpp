@@ -1,5 +1,6 @@
 #include "formats/project.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,12 +15,17 @@
 #include "formats/mesh_layout.h"
 #include "formats/project/layer_files.h"
 #include "formats/project/project_file.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/image_files.h"
+#include "platform/memory.h"
+#include "platform/pcx.h"
 #include "render/compositor.h"
 #include "render/normals.h"
 #include "scene/dib_files.h"
 #include "scene/preferences.h"
 #include "support/memory_left.h"
+#include "support/sanitizer_heap.h"
 #include "support/test_pictures.h"
 #include "support/test_scenes.h"
 
@@ -203,6 +209,44 @@ TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
     EXPECT_THAT(user.messages, IsEmpty());
 }
 
+int OpenDescriptors() {
+    return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+// The memory that was found left may be gone when it is taken. A save holds the project file, of a megabyte and a
+// little, while each layer file is encoded in a buffer of a megabyte and a line: in a process whose address space ends
+// between the two, the save reports the lack of memory, closes the file that it had begun and keeps the old project.
+TEST_F(ProjectTest, ASaveWhoseLayerFileGetsNoMemoryForItsBufferClosesItAndKeepsTheOldProject) {
+    if (HeapIsTheSanitizers()) GTEST_SKIP() << "the sanitiser's heap does not return a lack of memory";
+    constexpr std::size_t kMappedBlock = 128 << 10;  // and larger: mapped, not taken from the heap
+    const std::int64_t room = (1 << 20) + MaxPcxBytes(kMaxImageSide, 1, 3) / 2;
+    LoadSquareScene(2, 2);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    const auto before = FolderContents();
+    LoadSquareScene(kMaxImageSide, 1, {{true}});
+
+    if (const pid_t child = fork(); child == 0) {
+        const MemoryLeft plenty(std::int64_t{1} << 40);
+        const int descriptors = OpenDescriptors();
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        const rlimit unlimited = limit;
+        malloc_trim(0);
+        mallopt(M_MMAP_THRESHOLD, kMappedBlock);
+        limit.rlim_cur = AddressSpaceInUse() + room;
+        if (setrlimit(RLIMIT_AS, &limit) != 0 || !TryAllocate([] { (void)EncodeProject({}); })) _exit(2);
+        const bool refused = !SaveProject(folder, {});
+        setrlimit(RLIMIT_AS, &unlimited);
+        _exit(refused && user.messages == QStringList{kOutOfMemoryText} && OpenDescriptors() == descriptors ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "status " << status << " (2: no room for the project file)";
+    }
+    EXPECT_EQ(FolderContents(), before);
+}
+
 // What a save holds beside the scene and a piece of a layer file: the project file, and the composite of a stack that
 // shows one layer on the object. When that does not fit, the painting and every file stay as they were, so that the
 // user can make room and save again.
@@ -261,8 +305,14 @@ TEST_F(ProjectTest, LostLayerFilesAreReportedAndMadeUpFor) {
     ASSERT_EQ(SaveDibAsImage(small, InFolder("M1CM1.pcx")), ImageWrite::Written);
     WriteFile("work.vlm/M1OM1.pcx", ReadWholeFile(InFolder("M1OM1.pcx"))->first(130));
     for (const char* name : {"M1BA1.pcx", "M1BA2.pcx", "M1SM0.pcx"}) ASSERT_TRUE(QFile::remove(InFolder(name)));
+    // Told once the folder is let go, lest another window wait to save it until the messages are answered.
+    bool toldUnderTheLock = false;
+    user.onTell = [&] {
+        toldUnderTheLock |= FolderLock(folder, FolderLock::Use::Transaction).GetState() == FolderLock::State::Failed;
+    };
 
     const MaterialRecord& loaded = Reload();
+    EXPECT_FALSE(toldUnderTheLock);
     EXPECT_EQ(user.messages.size(), 5);
     EXPECT_EQ(user.messages.value(0), InFolder("M1CM1.pcx  -  file load error.\nPossibly corrupt or missing file."));
     EXPECT_EQ(TexelBytes(loaded.CurrentImage(Colour)), std::vector(27, 128));

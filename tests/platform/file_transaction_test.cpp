@@ -3,6 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+#include <thread>
+
+#include <QRegularExpression>
+
 #include "platform/files.h"
 #include "support/program_test.h"
 
@@ -84,12 +89,12 @@ TEST_F(FileTransactionTest, ACommitThatStopsBetweenRenamesReadsWholeAndIsFinishe
 
 TEST_F(FileTransactionTest, AbandonedStagingIsClearedButNotThatOfATransactionAtWork) {
     WriteFile(".velmaris-saving/a", "half a");
-    ClearAbandonedStaging(".");
+    FolderLock(".", FolderLock::Use::Read).ClearAbandonedStaging();
     EXPECT_THAT(Entries(), ElementsAre("a", "b"));
 
     FileTransaction working(".");
     ASSERT_TRUE(working.Add("a", "new a"));
-    ClearAbandonedStaging(".");
+    FolderLock(".", FolderLock::Use::Read).ClearAbandonedStaging();
     ASSERT_TRUE(working.Commit());
     EXPECT_EQ(Read("a"), "new a");
 }
@@ -100,6 +105,41 @@ TEST_F(FileTransactionTest, ASecondTransactionLeavesTheFirstAlone) {
     EXPECT_FALSE(FileTransaction(".").Add("a", "other a"));
     EXPECT_TRUE(first.Commit());
     EXPECT_EQ(Read("a"), "new a");
+}
+
+// Whether the process waits for a lock, as the system lists them.
+bool WaitsForALock(pid_t process) {
+    QFile locks("/proc/locks");
+    return locks.open(QIODevice::ReadOnly) &&
+           QString(locks.readAll())
+               .contains(QRegularExpression(QString(R"(-> FLOCK +ADVISORY +WRITE +%1 )").arg(process)));
+}
+
+TEST_F(FileTransactionTest, ATransactionInAnotherProcessWaitsForAReaderToEnd) {
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    // Made before the reader, which it would otherwise share.
+    const pid_t child = fork();
+    if (child == 0) {
+        char start = 0;
+        if (read(go[0], &start, 1) != 1) _exit(2);
+        FileTransaction transaction(".");
+        _exit(AddBoth(transaction) && transaction.Commit() ? 0 : 1);
+    }
+    std::optional<FolderLock> reading(std::in_place, ".", FolderLock::Use::Read);
+    EXPECT_TRUE(reading->IsHeld());
+    EXPECT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    bool ended = false;
+    while (!WaitsForALock(child) && !(ended = waitpid(child, &status, WNOHANG) == child)) std::this_thread::yield();
+    EXPECT_FALSE(ended) << "the transaction did not wait";
+    EXPECT_EQ(Read("a") + Read("b"), "old aold b");
+    reading.reset();
+    if (!ended) waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Read("a") + Read("b"), "new anew b");
+    close(go[0]);
+    close(go[1]);
 }
 
 }  // namespace

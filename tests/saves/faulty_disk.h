@@ -1,7 +1,8 @@
-// A disk that fails on demand. This test program has its own write, fsync and rename, which take the place of the C
-// library's for all of its code.
+// A disk that fails on demand, and one whose readers can be watched. This test program has its own write, fsync,
+// rename, open64 and flock, which take the place of the C library's for all of its code.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QtGlobal>
@@ -10,6 +11,7 @@ enum class Fault {
     FailOnce,      // that one call fails, so a result that is ignored shows
     FailFromThen,  // as when the disk has gone
     Kill,          // the process ends instead of making the call
+    Hold,          // that call and each after it wait for the hold to return
 };
 
 // Counts the calls from 0 while it lives, and lets `fault` strike at number `faultyCall`. Long writes are cut short,
@@ -21,6 +23,7 @@ public:
     static constexpr char kRename = 'r';
 
     explicit FaultyDisk(Fault fault = Fault::FailOnce, std::size_t faultyCall = std::string::npos);
+    FaultyDisk(std::size_t heldCall, std::function<void()> hold);
     ~FaultyDisk();
     Q_DISABLE_COPY_MOVE(FaultyDisk)
 
@@ -32,5 +35,25 @@ public:
 private:
     Fault fault_;
     std::size_t faultyCall_;
+    std::function<void()> hold_;
     std::string calls_;
+};
+
+// While it lives, `opening` is called before the program opens a file to read it, and `waiting` before it waits for a
+// lock. A file system without locks has none to give.
+class WatchedReading {
+public:
+    WatchedReading(std::function<void()> opening, std::function<void()> waiting, bool locks = true);
+    ~WatchedReading();
+    Q_DISABLE_COPY_MOVE(WatchedReading)
+
+    void Opening() const;
+    void Waiting() const;
+    bool Locks() const { return locks_; }
+
+private:
+    std::function<void()> opening_;
+    std::function<void()> waiting_;
+    bool locks_;
+    WatchedReading* previous_;
 };

@@ -1,7 +1,9 @@
-// Every write, flush and rename of a save fails in turn, and the process is killed at each of them.
+// Every write, flush and rename of a save fails in turn, and the process is killed at each of them. Another process
+// opens the project at each of them.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -85,7 +87,8 @@ void MakeScene(Version version) {
 }
 
 // All that a project holds.
-std::pair<QByteArray, std::vector<std::vector<CDIB>>> SceneContents() {
+using Contents = std::pair<QByteArray, std::vector<std::vector<CDIB>>>;
+Contents SceneContents() {
     std::vector<std::vector<CDIB>> images;
     for (const LayerStack& stack : g_Scene.materials.at(1).layers)
         images.insert(images.end(), {stack.images, stack.alphas});
@@ -190,6 +193,127 @@ TEST_F(ImageFileSaveTest, AFailedWriteLeavesTheOldFile) {
         }
         QFile::remove(name);
     }
+}
+
+// A save in another process, held at the given write, flush or rename until this process lets it take a step or run on.
+class HeldSave {
+public:
+    HeldSave(std::size_t call, const std::function<bool()>& save) {
+        int held[2];
+        int go[2];
+        if (pipe(held) != 0 || pipe(go) != 0) std::abort();
+        child_ = fork();
+        if (child_ == 0) {
+            close(held[0]);
+            close(go[1]);
+            bool holding = true;
+            const FaultyDisk disk(call, [&] {
+                char step = 's';
+                holding = holding && write(held[1], &step, 1) == 1 && read(go[0], &step, 1) == 1;
+            });
+            _exit(save() ? 0 : 1);
+        }
+        close(held[1]);
+        close(go[0]);
+        held_ = held[0];
+        go_ = go[1];
+        WaitUntilHeld();
+    }
+    ~HeldSave() { RunOn(); }
+    Q_DISABLE_COPY_MOVE(HeldSave)
+
+    void Step() {
+        const char step = 's';
+        if (go_ >= 0 && write(go_, &step, 1) == 1) WaitUntilHeld();
+    }
+
+    // Whether the save succeeded.
+    bool RunOn() {
+        if (go_ >= 0) close(std::exchange(go_, -1));
+        if (child_ > 0) waitpid(std::exchange(child_, 0), &status_, 0);
+        if (held_ >= 0) close(std::exchange(held_, -1));
+        return WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+    }
+
+private:
+    // Until the save is held at its next call, or has ended.
+    void WaitUntilHeld() {
+        char step = 0;
+        if (read(held_, &step, 1) != 1) close(std::exchange(go_, -1));
+    }
+
+    pid_t child_ = 0;
+    int held_ = -1;
+    int go_ = -1;
+    int status_ = 0;
+};
+
+class SaveAndOpenTest : public ProgramTest {
+protected:
+    SaveAndOpenTest() {
+        MakeScene(Version::Old);
+        EXPECT_TRUE(SaveProject(folder, {}));
+        oldScene = SceneContents();
+        MakeScene(Version::New);
+        calls = CallsOf([this] { EXPECT_TRUE(Save()); });
+        newScene = SceneContents();
+    }
+
+    bool Save() const { return SaveProject(folder, {}).has_value(); }
+
+    // Opens the project while the other process saves it from the old scene to the new one. That save is held at the
+    // call, and takes one step more each time that this process opens a file: the open must either wait for the whole
+    // of the save or read all of one of them.
+    // Nothing when the project was refused.
+    std::optional<Contents> OpenDuringSave(std::size_t call, bool locks = true) {
+        MakeScene(Version::Old);
+        EXPECT_TRUE(Save());
+        MakeScene(Version::New);
+        const WatchedReading fileSystem({}, {}, locks);
+        HeldSave save(call, [this] { return Save(); });
+        bool opened = false;
+        {
+            const WatchedReading reading([&] { save.Step(); }, [&] { save.RunOn(); }, locks);
+            FreeScene(g_Scene);
+            opened = LoadProject(file).has_value();
+        }
+        EXPECT_TRUE(save.RunOn()) << "the save was disturbed";
+        return opened ? std::optional(SceneContents()) : std::nullopt;
+    }
+
+    const QString folder = TempPath("work.vlm");
+    const QString file = folder + "/work.vlm";
+    Contents oldScene;
+    Contents newScene;
+    std::string calls;
+};
+
+TEST_F(SaveAndOpenTest, AProjectOpenedDuringASaveWaitsForAllOfIt) {
+    for (std::size_t call = 0; call < calls.size(); ++call) {
+        SCOPED_TRACE(calls.substr(0, call + 1));
+        EXPECT_TRUE(OpenDuringSave(call) == newScene);
+        EXPECT_THAT(std::exchange(user.messages, {}), IsEmpty());
+    }
+}
+
+// Without locks, an open cannot wait for a save. It leaves the save's staged files alone, and says when the files
+// changed while they were read.
+TEST_F(SaveAndOpenTest, WithoutLocksAnOpenThatASaveMayHaveMixedSaysSo) {
+    int mixed = 0;
+    for (std::size_t call = 0; call < calls.size(); ++call) {
+        SCOPED_TRACE(calls.substr(0, call + 1));
+        const auto opened = OpenDuringSave(call, false);
+        const QStringList messages = std::exchange(user.messages, {});
+        if (messages.isEmpty()) {
+            EXPECT_TRUE(opened == oldScene || opened == newScene);
+        } else {
+            EXPECT_TRUE(std::ranges::any_of(messages, [](const QString& text) {
+                return text.contains("cannot be locked");
+            })) << messages.join('\n').toStdString();
+            ++mixed;
+        }
+    }
+    EXPECT_GT(mixed, 0);
 }
 
 }  // namespace

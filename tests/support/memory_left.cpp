@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "support/sanitizer_heap.h"
+
 // The address sanitiser keeps a heap of its own, and counts it.
 #if defined(__SANITIZE_ADDRESS__)
 #define VELMARIS_OWN_HEAP 1
@@ -24,5 +26,13 @@ std::int64_t HeapBytesInUse() {
     // The small blocks of the heap in use, and the large ones that have pages of their own.
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+bool HeapIsTheSanitizers() {
+#ifdef VELMARIS_OWN_HEAP
+    return true;
+#else
+    return false;
 #endif
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <QStringList>
@@ -26,7 +27,13 @@ public:
     std::vector<FileRequest> fileRequests;
     std::vector<int> progress;
 
-    void Tell(const Message& message) override { messages << message.text; }
+    // Called as each message is told.
+    std::function<void()> onTell;
+
+    void Tell(const Message& message) override {
+        messages << message.text;
+        if (onTell) onTell();
+    }
     bool Ask(const Message& question, Answers) override;
     SaveAnswer AskToSave(const Message& question) override;
     std::optional<QString> ChooseFile(const FileRequest& request) override;
@@ -36,6 +43,7 @@ public:
     void EndProgress() override {}
     void BeginWait() override {}
     void EndWait() override {}
+    void Await(const std::function<void()>& wait) override { wait(); }
 
 private:
     Prompts* previous_;
