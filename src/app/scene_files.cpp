@@ -84,13 +84,15 @@ bool Open(CVelmarisView& view, const QString& path, const Wording& wording) {
 
 // Another program, or another window of this one, may have saved the document's project, or changed one of its layer
 // files, since this one read or wrote them. Saving over it would lose that work, and delete its layer files as stale.
-bool MaySaveOver(const CVelmarisDoc& document, const QString& path) {
+// The stamps that the files must still have for the save to go ahead unasked; none when the project is another.
+FileStamps StampsToKeep(const CVelmarisDoc& document, const QString& path) {
     const QString file = QFileInfo(path).canonicalFilePath();
-    if (document.Stamps().empty() || file.isEmpty() || file != QFileInfo(document.Path()).canonicalFilePath()) {
-        return true;
-    }
-    return AreUnchanged(document.Stamps()) ||
-           AskUser(FileNameOf(path) +
+    if (file.isEmpty() || file != QFileInfo(document.Path()).canonicalFilePath()) return {};
+    return document.Stamps();
+}
+
+bool MaySaveOver(const QString& path) {
+    return AskUser(FileNameOf(path) +
                        " has changed on disk since Velmaris opened or last saved it, perhaps in another "
                        "window.\nSave over it, and lose those changes?",
                    Answers::YesNoDefaultNo);
@@ -98,18 +100,28 @@ bool MaySaveOver(const CVelmarisDoc& document, const QString& path) {
 
 // On success the document takes the path that the project has now.
 bool SaveTo(CVelmarisView& view, const QString& path) {
-    if (!MaySaveOver(view.Frame().Document(), path)) return false;
-    const BusyScope busy;
-    const WaitCursor wait;
-    view.SetStatusText(PleaseWait("Saving file " + path));
-    const std::optional<QString> savedPath = SaveProject(path, view.Frame().frameGeometry());
-    view.SetStatusText("Ready");
-    if (!savedPath) return false;
-
     CVelmarisDoc& document = view.Frame().Document();
-    document.SetPath(*savedPath);
-    document.SetStamps(ProjectStamps(*savedPath));
-    document.AddRecentFile(*savedPath);
+    FileStamps expected = StampsToKeep(document, path);
+    if (!AreUnchanged(expected)) {
+        if (!MaySaveOver(path)) return false;
+        expected.clear();
+    }
+    const auto saveOver = [&](const FileStamps& unchanged) {
+        const BusyScope busy;
+        const WaitCursor wait;
+        view.SetStatusText(PleaseWait("Saving file " + path));
+        ProjectSave save = SaveProjectOver(path, view.Frame().frameGeometry(), unchanged);
+        view.SetStatusText("Ready");
+        return save;
+    };
+    // The files are checked again under the folder's lock, for which a save of another window may have been waited.
+    ProjectSave save = saveOver(expected);
+    if (save.changedOnDisk && MaySaveOver(path)) save = saveOver({});
+    if (!save.path) return false;
+
+    document.SetPath(*save.path);
+    document.SetStamps(std::move(save.stamps));
+    document.AddRecentFile(*save.path);
     document.SetModified(false);
     return true;
 }

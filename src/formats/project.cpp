@@ -74,28 +74,40 @@ std::variant<Project, QString> ReadProjectFiles(const QFileInfo& file, FileStamp
 }  // namespace
 
 std::optional<QString> SaveProject(const QString& path, const QRect& windowRect) {
-    if (g_Scene.objectCount == kNoScene) return std::nullopt;
+    return SaveProjectOver(path, windowRect, {}).path;
+}
+
+ProjectSave SaveProjectOver(const QString& path, const QRect& windowRect, const FileStamps& expected) {
+    if (g_Scene.objectCount == kNoScene) return {};
     const QFileInfo chosen = ProjectFileFor(path);
     const QFileInfo file = RealFile(chosen);
     // The layer files would replace and delete files beside it that are no project's.
     if (file.exists() && !IsProjectFile(CommittedPath(file.filePath()))) {
         TellUser(file.filePath() + " is not a Velmaris project, and has not been replaced.  Choose another name.");
-        return std::nullopt;
+        return {};
     }
     const FloaterSetAside aside;
+    ProjectSave save;
     // The lock is let go before the user is told: another window may be waiting to open the project.
     const std::optional<SaveFailure> failure = [&]() -> std::optional<SaveFailure> {
         FileTransaction transaction(file.path());
+        if (!AreUnchanged(expected)) {
+            save.changedOnDisk = true;
+            return std::nullopt;
+        }
         if (!WriteProject(transaction, file.fileName(), windowRect)) return SaveFailure::Of(transaction);
         DeleteStaleLayerFiles(g_Scene, file.dir());
+        save.stamps = ProjectStamps(file.filePath());
         return std::nullopt;
     }();
     if (failure) {
         failure->Report();
-        return std::nullopt;
+        return {};
     }
+    if (save.changedOnDisk) return save;
     QDir::setCurrent(file.path());
-    return chosen.filePath();
+    save.path = chosen.filePath();
+    return save;
 }
 
 std::optional<LoadedProject> LoadProject(const QString& path) {

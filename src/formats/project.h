@@ -16,6 +16,18 @@
 // the name that is not a project is not replaced.
 [[nodiscard]] std::optional<QString> SaveProject(const QString& path, const QRect& windowRect);
 
+struct ProjectSave {
+    std::optional<QString> path;  // as SaveProject returns it; nothing when the save failed or was refused
+    FileStamps stamps;            // of the files as they were written
+    bool changedOnDisk = false;   // refused, and nothing written: the files no longer had the stamps that were given
+};
+
+// SaveProject for a window whose project another window may save too. Under the folder's lock, which every other
+// window's save and open must wait for, the files must still have the stamps that the window holds (none to check when
+// it has none), and the stamps of the files that the save writes are taken: so no save of another window can come
+// between the window's check and its save, or between its save and its stamps, and be lost unasked.
+[[nodiscard]] ProjectSave SaveProjectOver(const QString& path, const QRect& windowRect, const FileStamps& expected);
+
 struct LoadedProject {
     QRect windowRect;   // as saved with the project: may be empty or lie on no screen
     FileStamps stamps;  // of the project file and its layer files, each taken before it was read

@@ -136,6 +136,32 @@ TEST_F(ProjectTest, SavingAgainDeletesStaleLayerFilesAndNoOthers) {
                             "M1IM0.pcx", "M1OM0.pcx", "M1SM0.pcx", "M1XM1.pcx", "myM1CM2.pcx", "work.vlm"));
 }
 
+// A window's check that nobody else saved the project and its own save are one step under the folder's lock, as are its
+// save and the stamps that it keeps: another window's save comes before or after, and is seen.
+TEST_F(ProjectTest, ASaveOverFilesThatChangedSinceTheyWereStampedWritesNothing) {
+    LoadSquareScene(2, 2);
+    const ProjectSave first = SaveProjectOver(folder, {}, {});
+    ASSERT_EQ(first.path, file);
+    EXPECT_TRUE(AreUnchanged(first.stamps));
+    EXPECT_EQ(first.stamps.size(), FolderContents().size());
+
+    LoadSquareScene(3, 3);
+    ASSERT_TRUE(SaveProject(folder, {})) << "another window's save";
+    const auto theirs = FolderContents();
+    LoadSquareScene(2, 2, {{true}});
+    const ProjectSave refused = SaveProjectOver(folder, {}, first.stamps);
+    EXPECT_TRUE(refused.changedOnDisk);
+    EXPECT_FALSE(refused.path);
+    EXPECT_EQ(FolderContents(), theirs);
+
+    const ProjectSave over = SaveProjectOver(folder, {}, {});
+    ASSERT_EQ(over.path, file);
+    EXPECT_FALSE(over.changedOnDisk);
+    EXPECT_TRUE(AreUnchanged(over.stamps));
+    EXPECT_NE(FolderContents(), theirs);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
 TEST_F(ProjectTest, AFailedSaveNamesTheFileAndLeavesTheDiskAsItWas) {
     const auto saveOnFullDisk = [&] {
         const FileSizeLimit enoughForLayersOnly(2000);
