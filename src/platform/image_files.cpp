@@ -137,11 +137,13 @@ ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     }
 
     const MagickHeader header = MagickReadHeader(contents, CoderOf(type));
+    if (header.outOfMemory) return outOfMemory;
     if (!IsValidImageSize(header.size.width(), header.size.height())) return {};
     if (Exceeds(header.size, header.decodeBytesPerTexel)) return outOfMemory;
     ImageResult read = MagickDecode(contents, CoderOf(type));
     // A set bit is white, but the library takes it for black.
-    if (type == ImageFileType::Pcx && IsMonochromePcx(contents)) read.picture = ImgInvert(read.picture);
+    if (!read.picture.isNull() && type == ImageFileType::Pcx && IsMonochromePcx(contents))
+        return ImageResult::Own(ImgInvert(read.picture));
     return read;
 }
 

@@ -168,12 +168,6 @@ void FillWithLongestCode(CDIB& image) {
     }
 }
 
-std::int64_t AddressSpaceInUse() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    return QString(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).toLongLong() << 10;
-}
-
 // Each layer file goes to the disk as it is encoded, so a file larger than the memory left is saved: in a process
 // whose address space ends there, as where a machine's memory is nearly all in use by other programs.
 TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
@@ -187,16 +181,7 @@ TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
     constexpr qint64 kFileBytes = 128 + qint64{kSide} * 3 * 2 * kSide;
     ASSERT_GT(kFileBytes, kMemoryReserve + kRoomBesideTheReserve);
 
-    if (const pid_t child = fork(); child == 0) {
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = AddressSpaceInUse() + kMemoryReserve + kRoomBesideTheReserve;
-        _exit(setrlimit(RLIMIT_AS, &limit) == 0 && SaveProject(folder, {}) ? 0 : 1);
-    } else {
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    }
+    ASSERT_TRUE(SucceedsWithRoomFor(kMemoryReserve + kRoomBesideTheReserve, [&] { return static_cast<bool>(SaveProject(folder, {})); }));
     EXPECT_EQ(QFileInfo(InFolder("M1CM0.pcx")).size(), kFileBytes);
     EXPECT_EQ(QFileInfo(InFolder("M1CM1.pcx")).size(), kFileBytes);
     EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted);

@@ -1,8 +1,14 @@
 #include "support/memory_left.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstddef>
+
+#include <QFile>
+#include <QString>
 
 // The address sanitiser keeps a heap of its own, and counts it.
 #if defined(__SANITIZE_ADDRESS__)
@@ -25,4 +31,27 @@ std::int64_t HeapBytesInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 #endif
+}
+
+namespace {
+
+std::int64_t AddressSpaceInUse() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    return QString(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).toLongLong() << 10;
+}
+
+}  // namespace
+
+bool SucceedsWithRoomFor(std::int64_t bytes, const std::function<bool()>& work) {
+    if (const pid_t child = fork(); child == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = AddressSpaceInUse() + bytes;
+        _exit(setrlimit(RLIMIT_AS, &limit) == 0 && work() ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 }
