@@ -282,9 +282,8 @@ qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, 
     qint64 beside = 0;
     if (header.interlaceType() == Magick::JPEGInterlace) beside = JpegCoefficientBytesPerTexel(header);
     if (header.interlaceType() == Magick::PNGInterlace) {
-        const qint64 channels =
-            (header.classType() == Magick::PseudoClass || space == Magick::GRAYColorspace ? 1 : 3) +
-            (header.matte() ? 1 : 0);
+        const qint64 channels = (header.classType() == Magick::PseudoClass || space == Magick::GRAYColorspace ? 1 : 3) +
+                                (header.matte() ? 1 : 0);
         beside = channels * (header.depth() > 8 ? kCoderSampleBytes : 1);
     }
     if (coder == "TIFF" && header.compressType() == Magick::JPEGCompression) beside = kJpegTiffBytesPerTexel;
@@ -298,9 +297,11 @@ qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, 
     const Magick::OrientationType corner = header.orientation();
     const bool turned = IsTarga(coder) && corner != Magick::TopLeftOrientation &&
                         corner != Magick::BottomLeftOrientation && corner != Magick::UndefinedOrientation;
-    // The coder's first picture has no index, and a progressive file's coefficients, one sample a texel, are still held.
+    // The coder's first picture has no index, and a progressive file's coefficients, one sample a texel, are still
+    // held.
     if (coder == "JPEG" && space == Magick::GRAYColorspace) return 2 * kImagingWorkBytesPerTexel + beside;
-    if (turned || space == Magick::LabColorspace || space == Magick::YCbCrColorspace) beside = kImagingWorkBytesPerTexel;
+    if (turned || space == Magick::LabColorspace || space == Magick::YCbCrColorspace)
+        beside = kImagingWorkBytesPerTexel;
     return library + std::max(ours, beside);
 }
 
@@ -346,7 +347,8 @@ ImageResult MagickDecode(QByteArrayView contents, const char* coder) {
         const bool bottomFirst = IsTarga(coder) && image.orientation() == Magick::BottomLeftOrientation;
         if (IsTarga(coder) && !bottomFirst) image.autoOrient();
         const Magick::ColorspaceType space = image.colorSpace();
-        if (space == Magick::LabColorspace || space == Magick::YCbCrColorspace) image.colorSpace(Magick::sRGBColorspace);
+        if (space == Magick::LabColorspace || space == Magick::YCbCrColorspace)
+            image.colorSpace(Magick::sRGBColorspace);
         const bool indices = space != Magick::CMYKColorspace && Has8BitIndices(image);
         return ImageResult{FromMagick(image, indices ? QImage::Format_Indexed8 : QImage::Format_BGR888,
                                       bottomFirst ? LibraryRows::BottomFirst : LibraryRows::TopFirst)};

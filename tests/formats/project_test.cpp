@@ -181,7 +181,8 @@ TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
     constexpr qint64 kFileBytes = 128 + qint64{kSide} * 3 * 2 * kSide;
     ASSERT_GT(kFileBytes, kMemoryReserve + kRoomBesideTheReserve);
 
-    ASSERT_TRUE(SucceedsWithRoomFor(kMemoryReserve + kRoomBesideTheReserve, [&] { return static_cast<bool>(SaveProject(folder, {})); }));
+    ASSERT_TRUE(SucceedsWithRoomFor(kMemoryReserve + kRoomBesideTheReserve,
+                                    [&] { return static_cast<bool>(SaveProject(folder, {})); }));
     EXPECT_EQ(QFileInfo(InFolder("M1CM0.pcx")).size(), kFileBytes);
     EXPECT_EQ(QFileInfo(InFolder("M1CM1.pcx")).size(), kFileBytes);
     EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted);

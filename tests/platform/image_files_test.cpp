@@ -165,12 +165,12 @@ TEST_F(ImageFiles, CountsWhatEachKindOfFileTakesToDecode) {
     constexpr qint64 kTexels = 13 * 7;
     const std::pair<const char*, qint64> cases[] = {
         {"colour.png", 8 + 3},
-        {"inks.jpg", 8 + 2 + 3},               // converted row by row, with no second picture
-        {"decode-grey.jpg", 8 + 8},            // a second picture, made by the coder
-        {"decode-lab.tif", 8 + 8},             // a second picture, made by the library's conversion
-        {"decode-grey.psd", 8 + 2 + 8 + 2},    // a second picture, made by the coder
-        {"checks.pcx", 8 + 2 + 6},             // the coder's rows
-        {"colour.pic", 52},                    // the coder's own copies
+        {"inks.jpg", 8 + 2 + 3},             // converted row by row, with no second picture
+        {"decode-grey.jpg", 8 + 8},          // a second picture, made by the coder
+        {"decode-lab.tif", 8 + 8},           // a second picture, made by the library's conversion
+        {"decode-grey.psd", 8 + 2 + 8 + 2},  // a second picture, made by the coder
+        {"checks.pcx", 8 + 2 + 6},           // the coder's rows
+        {"colour.pic", 52},                  // the coder's own copies
     };
     for (const auto& [name, bytesPerTexel] : cases) {
         const QByteArray contents = *ReadWholeFile(name);
@@ -200,9 +200,8 @@ TEST_F(ImageFiles, ALackOfMemoryAfterTheCountIsNoDamage) {
 
     const QByteArray checks = *ReadWholeFile("checks.pcx");
     // Room for the count before decoding, and none after.
-    const MemoryGauge previous = InstallMemoryGauge([counts = 0]() mutable {
-        return counts++ == 0 ? std::numeric_limits<std::int64_t>::max() : kMemoryReserve;
-    });
+    const MemoryGauge previous = InstallMemoryGauge(
+        [counts = 0]() mutable { return counts++ == 0 ? std::numeric_limits<std::int64_t>::max() : kMemoryReserve; });
     const ImageResult read = ImgReadContents(checks);
     InstallMemoryGauge(previous);
     EXPECT_TRUE(read.picture.isNull());

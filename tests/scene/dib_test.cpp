@@ -74,10 +74,15 @@ TEST(Dib, ACopyIsMadeOnlyWhenItLeavesTheReserve) {
         EXPECT_THROW(CDIB{original}, std::bad_alloc);
         EXPECT_FALSE(TryAllocate([&] { image = original; }));
         EXPECT_EQ(image.Bounds(), QRect(0, 0, 2, 2));
-        const CDIB empty;
-        EXPECT_TRUE(TryAllocate([&] { const CDIB copy{empty}; }));
     }
-    const MemoryLeft left(kMemoryReserve + kBytes);
-    EXPECT_TRUE(TryAllocate([&] { image = original; }));
-    EXPECT_TRUE(image == original);
+    {
+        const MemoryLeft left(kMemoryReserve + kBytes);
+        EXPECT_TRUE(TryAllocate([&] { image = original; }));
+        EXPECT_TRUE(image == original);
+    }
+    // An empty image takes nothing.
+    const MemoryLeft none(0);
+    const CDIB empty;
+    EXPECT_TRUE(TryAllocate([&] { image = empty; }));
+    EXPECT_TRUE(image.IsEmpty());
 }

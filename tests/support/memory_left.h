@@ -34,6 +34,6 @@ private:
     MemoryGauge previous_;
 };
 
-// In a child process whose address space may grow by only `bytes` more, as where a machine's memory is nearly all in use
-// by other programs: whether `work` returned true there.
+// In a child process whose address space may grow by only `bytes` more, as where a machine's memory is nearly all in
+// use by other programs: whether `work` returned true there.
 bool SucceedsWithRoomFor(std::int64_t bytes, const std::function<bool()>& work);
