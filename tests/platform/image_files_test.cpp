@@ -187,9 +187,7 @@ TEST_F(ImageFiles, CountsWhatEachKindOfFileTakesToDecode) {
 // A lack of memory is told from a damaged file while the header is read, and while a monochrome PCX picture, which the
 // library takes for its negative, is turned round.
 TEST_F(ImageFiles, ALackOfMemoryAfterTheCountIsNoDamage) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitiser ends a process whose allocation fails";
-#endif
+    if (HeapIsSanitised()) GTEST_SKIP() << "a failed allocation would end the process";
     OtherFiles("*");
     const QByteArray resources = *ReadWholeFile("large-resources.psd");
     EXPECT_TRUE(SucceedsWithRoomFor(8 << 20, [&] {

@@ -23,6 +23,14 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+bool HeapIsSanitised() {
+#ifdef VELMARIS_OWN_HEAP
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::int64_t HeapBytesInUse() {
 #ifdef VELMARIS_OWN_HEAP
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());

@@ -19,6 +19,8 @@ private:
 
 // What the program holds of the heap, in bytes.
 std::int64_t HeapBytesInUse();
+// Whether the address sanitiser keeps the heap: it ends a process whose allocation fails.
+bool HeapIsSanitised();
 
 // The program finds `bytes` of memory available while this lives, less what it holds of the heap beyond what it held
 // at the start: as under a real limit, what it makes and keeps leaves less for what comes after.
