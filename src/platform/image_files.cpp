@@ -142,7 +142,8 @@ ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     if (Exceeds(header.size, header.decodeBytesPerTexel)) return outOfMemory;
     ImageResult read = MagickDecode(contents, CoderOf(type));
     // A set bit is white, but the library takes it for black.
-    if (type == ImageFileType::Pcx && IsMonochromePcx(contents)) read.picture = ImgInvert(read.picture);
+    if (!read.picture.isNull() && type == ImageFileType::Pcx && IsMonochromePcx(contents))
+        return ImageResult::Own(ImgInvert(read.picture));
     return read;
 }
 

@@ -1,6 +1,7 @@
 // Pictures (see imaging.h) to and from image files. A file is read by what it holds and written by what it is called.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include <QByteArray>
@@ -29,9 +30,21 @@ ImageFileType ImgFileType(const QString& path);
 // Unknown for an extension that names no format that can be written.
 ImageFileType ImgTypeOfExtension(const QString& path);
 
-// The most that decoding a file in the imaging library holds at once for each texel, besides the file, whatever its
-// format: a palette or CMYK picture in the library, and a coder's own copy of the picture as large as the library's.
-inline constexpr qint64 kMostDecodeBytesPerTexel = 8 + 2 + 8;
+// What decoding a file in the imaging library holds at once for each texel besides the file, as magick.cpp counts it:
+// the library's picture, with an index for a palette or CMYK picture, and the larger of our own picture and what a
+// coder or a conversion holds beside the library's picture: at most a second picture of the library's, or a buffer of
+// a coder with a sample of 16 bits for each of a texel's channels, at most four. A PICT file takes more than any.
+inline constexpr qint64 kDecodeIndexBytesPerTexel = 2;
+inline constexpr qint64 kDecodeOwnBytesPerTexel = 3;
+inline constexpr qint64 kCoderSampleBytes = 2;
+inline constexpr qint64 kMostCoderBytesPerTexel = 4 * kCoderSampleBytes;
+inline constexpr qint64 kSecondPictureBytesPerTexel = kImagingWorkBytesPerTexel + kDecodeIndexBytesPerTexel;
+inline constexpr qint64 kPictDecodeBytesPerTexel = 52;
+// The most of all, whatever the file's format.
+inline constexpr qint64 kMostDecodeBytesPerTexel =
+    std::max(kPictDecodeBytesPerTexel,
+             kImagingWorkBytesPerTexel + kDecodeIndexBytesPerTexel +
+                 std::max({kDecodeOwnBytesPerTexel, kMostCoderBytesPerTexel, kSecondPictureBytesPerTexel}));
 
 // The first picture of the file; null when it is damaged, too large or of no known type, or when decoding it would not
 // fit in the memory left. Only a file with 8-bit indices keeps its palette. Deeper samples are reduced to 8 bits, CMYK

@@ -120,8 +120,9 @@ qint64 ImgResampleBytes(QSize from, QSize to, Resampling resampling) {
 }
 
 ImageResult ImgResample(const QImage& image, QSize size, Resampling resampling) {
-    if (!IsValidImageSize(size.width(), size.height())) return {};
+    // A null picture is the failure of an operation before, which can only have lacked memory.
     if (image.isNull() || size == image.size()) return ImageResult::Own(ImgApplyPalette(image));
+    if (!IsValidImageSize(size.width(), size.height())) return {};
     return MagickResample(ImgApplyPalette(image), size, resampling);
 }
 

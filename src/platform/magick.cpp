@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include "platform/bytes.h"
+#include "platform/files.h"
 #include "platform/image_files.h"
 #include "platform/magick_start.h"
 #include "platform/system_memory.h"
@@ -81,18 +83,37 @@ QList<QRgb> PaletteOf(const Magick::Image& image) {
     return palette;
 }
 
+// The share of light that an ink leaves, with black: (1 - ink) (1 - black) of the whole, rounded, as the library's
+// own conversion of CMYK gives it. No product lies halfway between two samples.
+Magick::Quantum LightLeft(Magick::Quantum ink, Magick::Quantum black) {
+    constexpr std::uint64_t kWhole = std::numeric_limits<Magick::Quantum>::max();
+    return static_cast<Magick::Quantum>(((kWhole - ink) * (kWhole - black) + kWhole / 2) / kWhole);
+}
+
 enum class LibraryRows { TopFirst, BottomFirst };
 
+// A CMYK picture is converted row by row on the way, which spares the library a second picture of its own: cyan,
+// magenta and yellow are in its red, green and blue, and black in its index.
 QImage FromMagick(const Magick::Image& image, QImage::Format format, LibraryRows order = LibraryRows::TopFirst) {
     QImage picture(static_cast<int>(image.columns()), static_cast<int>(image.rows()), format);
     if (picture.isNull()) throw std::bad_alloc();
     if (format == QImage::Format_Indexed8) picture.setColorTable(PaletteOf(image));
+    const bool inks = image.colorSpace() == Magick::CMYKColorspace;
     for (int y = 0; y < picture.height(); ++y) {
         const int row = order == LibraryRows::BottomFirst ? picture.height() - 1 - y : y;
         const Magick::PixelPacket* in = Checked(image.getConstPixels(0, row, picture.width(), 1));
         std::uint8_t* out = picture.scanLine(y);
         if (format == QImage::Format_Indexed8) {
             std::copy_n(Checked(image.getConstIndexes()), picture.width(), out);
+            continue;
+        }
+        if (inks) {
+            const Magick::IndexPacket* black = Checked(image.getConstIndexes());
+            for (const Magick::PixelPacket* const end = in + picture.width(); in != end; ++in, ++black) {
+                *out++ = Narrowed(LightLeft(in->blue, *black));
+                *out++ = Narrowed(LightLeft(in->green, *black));
+                *out++ = Narrowed(LightLeft(in->red, *black));
+            }
             continue;
         }
         for (const Magick::PixelPacket* const end = in + picture.width(); in != end; ++in) {
@@ -158,48 +179,82 @@ bool IsTarga(std::string_view coder) {
     return coder == "TGA";
 }
 
-// The bytes of a progressive JPEG file's coefficients for each texel, rounded up: 16 bits for each sample, and the
-// sampling factors of its channels ("2x2,1x1,1x1") tell how many samples a texel has. Three samples without them.
+// The bytes of a progressive JPEG file's coefficients for each texel, rounded up: a sample for each of its channels,
+// and the sampling factors of its channels ("2x2,1x1,1x1") tell how many samples a texel has. Three samples without
+// them.
 qint64 JpegCoefficientBytesPerTexel(const Magick::Image& header) {
-    constexpr qint64 kSampleBytes = 2;
     constexpr qint64 kUsualSamples = 3;
     qint64 blocks = 0;
     qint64 largest = 1;
     for (const QString& factor : QString::fromStdString(header.attribute("jpeg:sampling-factor")).split(u',')) {
         const QStringList sides = factor.split(u'x');
         const qint64 area = sides.size() == 2 ? qint64{sides[0].toInt()} * sides[1].toInt() : 0;
-        if (area <= 0) return kSampleBytes * kUsualSamples;
+        if (area <= 0) return kCoderSampleBytes * kUsualSamples;
         blocks += area;
         largest = std::max(largest, area);
     }
-    return (kSampleBytes * blocks + largest - 1) / largest;
+    return std::min((kCoderSampleBytes * blocks + largest - 1) / largest, kMostCoderBytesPerTexel);
 }
 
-// Per texel, the most that decoding holds at once besides the file, as measured for each kind of file. The library's
-// picture has four channels of 16 bits, and an index of 16 bits for a palette or CMYK picture; once the coder is done
-// with its own buffers, ours is made from it, at 1 or 3 bytes. A coder that has the whole picture in a buffer of its
-// own before it gives rows holds that beside the library's picture: a progressive JPEG file its coefficients; a PNG
-// file whose rows are interlaced its rows, as they are stored; a JPEG-compressed TIFF file 4 bytes a texel; and a Targa
-// file that is turned round the library's picture a second time.
-qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder) {
-    const bool indexed = header.classType() == Magick::PseudoClass || header.colorSpace() == Magick::CMYKColorspace;
-    const qint64 library = kImagingWorkBytesPerTexel + (indexed ? 2 : 0);
-    const qint64 ours = Has8BitIndices(header) ? 1 : 3;
-    qint64 coderBuffer = 0;
-    if (header.interlaceType() == Magick::JPEGInterlace) coderBuffer = JpegCoefficientBytesPerTexel(header);
+// Whether the first directory of a TIFF file has a tile width, so that its picture is kept in tiles.
+bool IsTiledTiff(QByteArrayView contents) {
+    constexpr std::uint16_t kTileWidthTag = 322;
+    constexpr int kEntryBytes = 12;
+    ByteReader file(contents, contents.startsWith("MM") ? std::endian::big : std::endian::little);
+    file.Seek(4);
+    file.Seek(file.Read<std::uint32_t>());
+    const int entries = file.Read<std::uint16_t>();
+    for (int entry = 0; entry < entries && file.Ok(); ++entry) {
+        if (file.Read<std::uint16_t>() == kTileWidthTag) return file.Ok();
+        file.Skip(kEntryBytes - 2);
+    }
+    return false;
+}
+
+// Per texel, the most that decoding holds at once besides the file, as measured for each kind of file at 4096, 8192
+// and 12000 texels square. The library's picture has four channels of 16 bits, and an index of 16 bits for a palette
+// or CMYK picture; once the coder is done with its own buffers, ours is made from it, at 1 or 3 bytes, CMYK converted
+// row by row on the way. A coder that has the whole picture in a buffer of its own before it gives rows holds that
+// beside the library's picture: a progressive JPEG file its coefficients; a PNG file whose rows are interlaced its
+// rows, as they are stored; a TIFF file that is JPEG-compressed 4 bytes a texel, one in tiles 5, a Photoshop file in
+// CMYK 6 and a PCX file 6. Some hold a second picture of the library's: the coders of a grey JPEG or Photoshop file,
+// which move the first to another colour space, the library as it converts a Lab or YCbCr picture to ours, and a
+// Targa file that is turned. A PICT file takes far more.
+qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, QByteArrayView contents) {
+    static_assert(2 * kImagingWorkBytesPerTexel + kCoderSampleBytes <= kMostDecodeBytesPerTexel);
+    constexpr qint64 kJpegTiffBytesPerTexel = 4;
+    constexpr qint64 kTiledTiffBytesPerTexel = 5;
+    constexpr qint64 kCmykPhotoshopBytesPerTexel = 6;
+    constexpr qint64 kPcxBytesPerTexel = 6;
+    const Magick::ColorspaceType space = header.colorSpace();
+    const bool inks = space == Magick::CMYKColorspace;
+    const bool indexed = header.classType() == Magick::PseudoClass || inks;
+    const qint64 library = kImagingWorkBytesPerTexel + (indexed ? kDecodeIndexBytesPerTexel : 0);
+    const qint64 ours = !inks && Has8BitIndices(header) ? 1 : kDecodeOwnBytesPerTexel;
+    qint64 beside = 0;
+    if (header.interlaceType() == Magick::JPEGInterlace) beside = JpegCoefficientBytesPerTexel(header);
     if (header.interlaceType() == Magick::PNGInterlace) {
-        const qint64 channels =
-            (header.classType() == Magick::PseudoClass || header.colorSpace() == Magick::GRAYColorspace ? 1 : 3) +
-            (header.matte() ? 1 : 0);
-        coderBuffer = channels * (header.depth() > 8 ? 2 : 1);
+        const qint64 channels = (header.classType() == Magick::PseudoClass || space == Magick::GRAYColorspace ? 1 : 3) +
+                                (header.matte() ? 1 : 0);
+        beside = channels * (header.depth() > 8 ? kCoderSampleBytes : 1);
     }
-    if (coder == "TIFF" && header.compressType() == Magick::JPEGCompression) coderBuffer = 4;
+    if (coder == "TIFF" && header.compressType() == Magick::JPEGCompression) beside = kJpegTiffBytesPerTexel;
+    if (coder == "TIFF" && IsTiledTiff(contents)) beside = std::max(beside, kTiledTiffBytesPerTexel);
+    if (coder == "PSD" && inks) beside = kCmykPhotoshopBytesPerTexel;
+    if (coder == "PSD" && space == Magick::GRAYColorspace) beside = kSecondPictureBytesPerTexel;
+    // A PCX file that our own decoder does not take has a palette, which its header does not tell.
+    if (coder == "PCX") return kImagingWorkBytesPerTexel + kDecodeIndexBytesPerTexel + kPcxBytesPerTexel;
+    // A PICT file's picture is drawn from a copy of its own.
+    if (coder == "PICT") return kPictDecodeBytesPerTexel;
     const Magick::OrientationType corner = header.orientation();
-    if (IsTarga(coder) && corner != Magick::TopLeftOrientation && corner != Magick::BottomLeftOrientation &&
-        corner != Magick::UndefinedOrientation) {
-        coderBuffer = kImagingWorkBytesPerTexel;
-    }
-    return library + std::max(ours, coderBuffer);
+    const bool turned = IsTarga(coder) && corner != Magick::TopLeftOrientation &&
+                        corner != Magick::BottomLeftOrientation && corner != Magick::UndefinedOrientation;
+    // The coder's first picture has no index, and a progressive file's coefficients, one sample a texel, are still
+    // held.
+    if (coder == "JPEG" && space == Magick::GRAYColorspace) return 2 * kImagingWorkBytesPerTexel + beside;
+    if (turned || space == Magick::LabColorspace || space == Magick::YCbCrColorspace)
+        beside = kImagingWorkBytesPerTexel;
+    return library + std::max(ours, beside);
 }
 
 qint64 TexelsOf(QSize size) {
@@ -225,7 +280,7 @@ MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder) {
         const Magick::Image header = Read(contents, coder, Reading::HeaderOnly);
         const QSize size(static_cast<int>(header.columns()), static_cast<int>(header.rows()));
         // Limits in force below the program's would have the library fail at the decode, as if the file were damaged.
-        return MagickHeader{size, DecodeBytesPerTexel(header, coder),
+        return MagickHeader{size, DecodeBytesPerTexel(header, coder, contents),
                             !StartMagick().Allow(size, kImagingWorkBytesPerTexel)};
     });
 }
@@ -236,10 +291,10 @@ ImageResult MagickDecode(QByteArrayView contents, const char* coder) {
         const bool bottomFirst = IsTarga(coder) && image.orientation() == Magick::BottomLeftOrientation;
         if (IsTarga(coder) && !bottomFirst) image.autoOrient();
         const Magick::ColorspaceType space = image.colorSpace();
-        if (space == Magick::CMYKColorspace || space == Magick::LabColorspace || space == Magick::YCbCrColorspace) {
+        if (space == Magick::LabColorspace || space == Magick::YCbCrColorspace)
             image.colorSpace(Magick::sRGBColorspace);
-        }
-        return ImageResult{FromMagick(image, Has8BitIndices(image) ? QImage::Format_Indexed8 : QImage::Format_BGR888,
+        const bool indices = space != Magick::CMYKColorspace && Has8BitIndices(image);
+        return ImageResult{FromMagick(image, indices ? QImage::Format_Indexed8 : QImage::Format_BGR888,
                                       bottomFirst ? LibraryRows::BottomFirst : LibraryRows::TopFirst)};
     });
 }

@@ -8,6 +8,13 @@
 #include "platform/memory.h"
 #include "platform/system_memory.h"
 
+CDIB::CDIB(const CDIB& other) : width_(other.width_), height_(other.height_), bitsPerPixel_(other.bitsPerPixel_) {
+    const std::size_t bytes = other.ByteCount() + other.zBuffer_.size() * sizeof(std::int16_t);
+    if (bytes > 0) RequireAvailableMemory(static_cast<std::int64_t>(bytes));
+    bits_ = other.bits_;
+    zBuffer_ = other.zBuffer_;
+}
+
 CDIB& CDIB::operator=(CDIB other) noexcept {
     Swap(other);
     return *this;
@@ -54,11 +61,7 @@ bool CDIB::CreateFrameBuffer(int width, int height) {
 
 bool CDIB::CreateCopyOf(const CDIB& other) {
     *this = {};
-    return TryAllocate([&] {
-        RequireAvailableMemory(
-            static_cast<std::int64_t>(other.ByteCount() + other.zBuffer_.size() * sizeof(std::int16_t)));
-        *this = other;
-    });
+    return TryAllocate([&] { *this = other; });
 }
 
 void CDIB::Fill(std::uint8_t value) {

@@ -28,8 +28,10 @@ public:
 
     CDIB() = default;
     CDIB(CDIB&& other) noexcept { Swap(other); }
+    // A copy checks the memory left as Create does, and fails as an allocation does, with std::bad_alloc. Make one with
+    // CreateCopyOf, or inside TryAllocate.
+    CDIB(const CDIB& other);
     CDIB& operator=(CDIB other) noexcept;
-    CDIB(const CDIB&) = default;
     ~CDIB() = default;
 
     // Each replaces the contents by zeros. On failure the image is left empty: for an invalid size, or when the image
@@ -39,7 +41,7 @@ public:
     [[nodiscard]] bool Create24(int width, int height) { return Create(width, height, 24); }
     [[nodiscard]] bool Create8Grey(int width, int height) { return Create(width, height, 8); }
     [[nodiscard]] bool CreateFrameBuffer(int width, int height);
-    // Unlike assignment, checks the memory left, and reports a lack of it.
+    // Reports a lack of memory by its result, and leaves the image empty then.
     [[nodiscard]] bool CreateCopyOf(const CDIB& other);
     // From the contents of a BMP file, bottom row first. An 8-bit file gives its indices, any other 24-bit colour.
     [[nodiscard]] bool ReadBmp(QByteArrayView contents);

@@ -25,7 +25,6 @@
 #include "scene/dib_files.h"
 #include "scene/preferences.h"
 #include "support/memory_left.h"
-#include "support/sanitizer_heap.h"
 #include "support/test_pictures.h"
 #include "support/test_scenes.h"
 
@@ -200,12 +199,6 @@ void FillWithLongestCode(CDIB& image) {
     }
 }
 
-std::int64_t AddressSpaceInUse() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    return QString(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).toLongLong() << 10;
-}
-
 // Each layer file goes to the disk as it is encoded, so a file larger than the memory left is saved: in a process
 // whose address space ends there, as where a machine's memory is nearly all in use by other programs.
 TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
@@ -219,16 +212,8 @@ TEST_F(ProjectTest, ALayerFileLargerThanTheMemoryLeftIsSavedWhole) {
     constexpr qint64 kFileBytes = 128 + qint64{kSide} * 3 * 2 * kSide;
     ASSERT_GT(kFileBytes, kMemoryReserve + kRoomBesideTheReserve);
 
-    if (const pid_t child = fork(); child == 0) {
-        rlimit limit{};
-        getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = AddressSpaceInUse() + kMemoryReserve + kRoomBesideTheReserve;
-        _exit(setrlimit(RLIMIT_AS, &limit) == 0 && SaveProject(folder, {}) ? 0 : 1);
-    } else {
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    }
+    ASSERT_TRUE(SucceedsWithRoomFor(kMemoryReserve + kRoomBesideTheReserve,
+                                    [&] { return static_cast<bool>(SaveProject(folder, {})); }));
     EXPECT_EQ(QFileInfo(InFolder("M1CM0.pcx")).size(), kFileBytes);
     EXPECT_EQ(QFileInfo(InFolder("M1CM1.pcx")).size(), kFileBytes);
     EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted);
@@ -243,7 +228,7 @@ int OpenDescriptors() {
 // little, while each layer file is encoded in a buffer of a megabyte and a line: in a process whose address space ends
 // between the two, the save reports the lack of memory, closes the file that it had begun and keeps the old project.
 TEST_F(ProjectTest, ASaveWhoseLayerFileGetsNoMemoryForItsBufferClosesItAndKeepsTheOldProject) {
-    if (HeapIsTheSanitizers()) GTEST_SKIP() << "the sanitiser's heap does not return a lack of memory";
+    if (HeapIsSanitised()) GTEST_SKIP() << "the sanitiser's heap does not return a lack of memory";
     constexpr std::size_t kMappedBlock = 128 << 10;  // and larger: mapped, not taken from the heap
     const std::int64_t room = (1 << 20) + MaxPcxBytes(kMaxImageSide, 1, 3) / 2;
     LoadSquareScene(2, 2);

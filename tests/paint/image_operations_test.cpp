@@ -2,9 +2,11 @@
 
 #include "paint/brightness_contrast.h"
 #include "scene/dib_files.h"
+#include "support/memory_left.h"
 #include "support/program_test.h"
 #include "support/test_pictures.h"
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {
@@ -59,6 +61,32 @@ TEST_F(ImageOperations, InvertAndReductionsKeepALayerUprightAndAtItsDepth) {
         image = Plane([](int x, int y) { return Grey(x > 2 * y ? 220 : 30); }, depth);
         ASSERT_TRUE(ReduceLayerColours(image, ColourReduction::Monochrome));
         EXPECT_TRUE(image == Plane([](int x, int y) { return Grey(x > 2 * y ? 255 : 0); }, depth));
+    }
+}
+
+// The planes are copied for the imaging library first, so too little memory for that copy tells of memory, whatever
+// the operation.
+TEST_F(ImageOperations, WithoutMemoryEachOperationSaysSoAndChangesNothing) {
+    const std::function<bool(CDIB&, CDIB&)> operations[] = {
+        [](CDIB& image, CDIB& alpha) { return TurnLayer(image, alpha, Turn::FlipHorizontal); },
+        [](CDIB& image, CDIB& alpha) { return TurnLayer(image, alpha, Turn::FlipVertical); },
+        [](CDIB& image, CDIB& alpha) { return TurnLayer(image, alpha, Turn::Clockwise); },
+        [](CDIB& image, CDIB& alpha) { return TurnLayer(image, alpha, Turn::Half); },
+        [](CDIB& image, CDIB& alpha) { return TurnLayer(image, alpha, Turn::Anticlockwise); },
+        [](CDIB& image, CDIB&) { return InvertLayer(image); },
+        [](CDIB& image, CDIB&) { return ReduceLayerColours(image, ColourReduction::Colours16); },
+        [](CDIB& image, CDIB&) { return ReduceLayerColours(image, ColourReduction::Greys256); },
+    };
+    for (const auto& operation : operations) {
+        CDIB image = Plane(TestColour, 24);
+        CDIB alpha = Plane(TestGrey, 8);
+        {
+            const MemoryLeft memory(kMemoryReserve);
+            EXPECT_FALSE(operation(image, alpha));
+        }
+        EXPECT_TRUE(image == Plane(TestColour, 24));
+        EXPECT_TRUE(alpha == Plane(TestGrey, 8));
+        EXPECT_THAT(std::exchange(user.messages, {}), ElementsAre(kOutOfMemoryText));
     }
 }
 

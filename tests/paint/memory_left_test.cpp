@@ -51,6 +51,12 @@ protected:
     }
 };
 
+// The test's own copy, which the memory left does not limit.
+CDIB Snapshot(const CDIB& image) {
+    const MemoryLeft enough(kEnough);
+    return image;
+}
+
 TEST_F(MemoryLeftTest, WhatGrowsWithTheMapAFontOrAPictureIsRefusedWithTheMessageWhenItDoesNotFit) {
     const SelectionRecord wholeMap{
         .material = 1, .press = DabAt({kWidth - 1, kHeight - 1}).position, .corner = DabAt({0, 0}).position};
@@ -62,7 +68,7 @@ TEST_F(MemoryLeftTest, WhatGrowsWithTheMapAFontOrAPictureIsRefusedWithTheMessage
         {"a new layer", [] { return AppendNewLayer(Canvas(), Colour, "New"); }},
         {"a fill",
          [] {
-             const CDIB before = Canvas().CurrentImage(Colour);
+             const CDIB before = Snapshot(Canvas().CurrentImage(Colour));
              FillTool(FillMode::All, {}, DabAt({5, 5}).position, 1);
              return ColourChanged(before);
          }},
@@ -76,7 +82,7 @@ TEST_F(MemoryLeftTest, WhatGrowsWithTheMapAFontOrAPictureIsRefusedWithTheMessage
                  PlaceFloater(1, {kWidth / 2, kHeight / 2});
              }
              g_PaintState.foreground = MakeColour(250, 0, 0, 255);  // not the fill's
-             const CDIB before = Canvas().CurrentImage(Colour);
+             const CDIB before = Snapshot(Canvas().CurrentImage(Colour));
              DropFloater();
              return ColourChanged(before);
          }},

@@ -1,5 +1,7 @@
 #include "platform/image_files.h"
 
+#include <limits>
+
 #include <QDir>
 
 #include "platform/files.h"
@@ -165,6 +167,63 @@ TEST_F(ImageFiles, ReadsOnlyWhatFitsInTheMemoryLeft) {
         EXPECT_EQ(ImgReadFile(name).picture.size(), tall.size()) << name;
     }
     EXPECT_THAT(user.messages, testing::IsEmpty());
+}
+
+// CMYK is converted as the picture is made, as the other library converts it.
+TEST_F(ImageFiles, ConvertsInksAsAnotherLibraryDoes) {
+    for (const QString& name : OtherFiles("inks.*")) {
+        RunOtherImaging({"read", name});
+        EXPECT_EQ(LargestDifference(ImgReadFile(name).picture, QImage(name + ".ppm")), 0) << qPrintable(name);
+    }
+}
+
+// What decoding takes beside the file, for each texel, as measured for each kind of file: the library's picture, with
+// an index for a palette or CMYK, and the larger of ours and what a coder or a conversion holds besides.
+TEST_F(ImageFiles, CountsWhatEachKindOfFileTakesToDecode) {
+    OtherFiles("*");
+    constexpr qint64 kTexels = 13 * 7;
+    const std::pair<const char*, qint64> cases[] = {
+        {"colour.png", 8 + 3},
+        {"inks.jpg", 8 + 2 + 3},             // converted row by row, with no second picture
+        {"decode-grey.jpg", 8 + 8},          // a second picture, made by the coder
+        {"decode-lab.tif", 8 + 8},           // a second picture, made by the library's conversion
+        {"decode-grey.psd", 8 + 2 + 8 + 2},  // a second picture, made by the coder
+        {"checks.pcx", 8 + 2 + 6},           // the coder's rows
+        {"colour.pic", 52},                  // the coder's own copies
+    };
+    for (const auto& [name, bytesPerTexel] : cases) {
+        const QByteArray contents = *ReadWholeFile(name);
+        for (const qint64 left : {bytesPerTexel * kTexels - 1, bytesPerTexel * kTexels}) {
+            const MemoryLeft memory(kMemoryReserve + left);
+            const ImageResult read = ImgReadContents(contents);
+            const bool fits = left == bytesPerTexel * kTexels;
+            EXPECT_EQ(read.picture.isNull(), !fits) << name << " in " << left;
+            EXPECT_EQ(read.outOfMemory, !fits) << name << " in " << left;
+        }
+    }
+}
+
+// A lack of memory is told from a damaged file while the header is read, and while a monochrome PCX picture, which the
+// library takes for its negative, is turned round.
+TEST_F(ImageFiles, ALackOfMemoryAfterTheCountIsNoDamage) {
+    if (HeapIsSanitised()) GTEST_SKIP() << "a failed allocation would end the process";
+    OtherFiles("*");
+    const QByteArray resources = *ReadWholeFile("large-resources.psd");
+    EXPECT_TRUE(SucceedsWithRoomFor(8 << 20, [&] {
+        const ImageResult read = ImgReadContents(resources);
+        return read.picture.isNull() && read.outOfMemory;
+    }));
+    EXPECT_EQ(LargestDifference(ImgReadContents(resources).picture, MakePicture(TestColour)), 0);
+
+    const QByteArray checks = *ReadWholeFile("checks.pcx");
+    // Room for the count before decoding, and none after.
+    const MemoryGauge previous = InstallMemoryGauge(
+        [counts = 0]() mutable { return counts++ == 0 ? std::numeric_limits<std::int64_t>::max() : kMemoryReserve; });
+    const ImageResult read = ImgReadContents(checks);
+    InstallMemoryGauge(previous);
+    EXPECT_TRUE(read.picture.isNull());
+    EXPECT_TRUE(read.outOfMemory);
+    EXPECT_EQ(ImgReadContents(checks).picture.pixel(1, 0), Grey(255));
 }
 
 // The imaging library's own picture of this one takes more than a gigabyte, which the limits that a system may set

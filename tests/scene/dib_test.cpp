@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/memory.h"
 #include "support/memory_left.h"
 #include "support/program_test.h"
 
@@ -58,4 +59,30 @@ TEST(Dib, IsMadeOnlyWhenItLeavesTheReserveOfTheMemoryLeft) {
         EXPECT_TRUE(create(image));
         EXPECT_EQ(image.ByteCount(), bytes);
     }
+}
+
+// However it is made, a copy is checked: assigned inside TryAllocate it fails as an allocation does, and leaves the
+// image that it was to replace as it was.
+TEST(Dib, ACopyIsMadeOnlyWhenItLeavesTheReserve) {
+    CDIB original;
+    ASSERT_TRUE(original.CreateFrameBuffer(101, 50));
+    constexpr std::int64_t kBytes = (304 + 2 * 101) * 50;
+    CDIB image;
+    ASSERT_TRUE(image.Create8Grey(2, 2));
+    {
+        const MemoryLeft left(kMemoryReserve + kBytes - 1);
+        EXPECT_THROW(CDIB{original}, std::bad_alloc);
+        EXPECT_FALSE(TryAllocate([&] { image = original; }));
+        EXPECT_EQ(image.Bounds(), QRect(0, 0, 2, 2));
+    }
+    {
+        const MemoryLeft left(kMemoryReserve + kBytes);
+        EXPECT_TRUE(TryAllocate([&] { image = original; }));
+        EXPECT_TRUE(image == original);
+    }
+    // An empty image takes nothing.
+    const MemoryLeft none(0);
+    const CDIB empty;
+    EXPECT_TRUE(TryAllocate([&] { image = empty; }));
+    EXPECT_TRUE(image.IsEmpty());
 }

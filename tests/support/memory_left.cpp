@@ -1,10 +1,14 @@
 #include "support/memory_left.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstddef>
 
-#include "support/sanitizer_heap.h"
+#include <QFile>
+#include <QString>
 
 // The address sanitiser keeps a heap of its own, and counts it.
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,6 +23,14 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+bool HeapIsSanitised() {
+#ifdef VELMARIS_OWN_HEAP
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::int64_t HeapBytesInUse() {
 #ifdef VELMARIS_OWN_HEAP
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
@@ -29,10 +41,21 @@ std::int64_t HeapBytesInUse() {
 #endif
 }
 
-bool HeapIsTheSanitizers() {
-#ifdef VELMARIS_OWN_HEAP
-    return true;
-#else
-    return false;
-#endif
+std::int64_t AddressSpaceInUse() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    return QString(status.readAll()).section("VmSize:", 1).section("kB", 0, 0).toLongLong() << 10;
+}
+
+bool SucceedsWithRoomFor(std::int64_t bytes, const std::function<bool()>& work) {
+    if (const pid_t child = fork(); child == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = AddressSpaceInUse() + bytes;
+        _exit(setrlimit(RLIMIT_AS, &limit) == 0 && work() ? 0 : 1);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "platform/system_memory.h"
 
@@ -19,6 +20,8 @@ private:
 
 // What the program holds of the heap, in bytes.
 std::int64_t HeapBytesInUse();
+// Whether the address sanitiser keeps the heap: it ends a process whose allocation fails.
+bool HeapIsSanitised();
 
 // The program finds `bytes` of memory available while this lives, less what it holds of the heap beyond what it held
 // at the start: as under a real limit, what it makes and keeps leaves less for what comes after.
@@ -41,3 +44,10 @@ private:
     std::int64_t mostMadeWhenAsked_ = 0;
     MemoryGauge previous_;
 };
+
+// The process's address space in use, in bytes.
+std::int64_t AddressSpaceInUse();
+
+// In a child process whose address space may grow by only `bytes` more, as where a machine's memory is nearly all in
+// use by other programs: whether `work` returned true there.
+bool SucceedsWithRoomFor(std::int64_t bytes, const std::function<bool()>& work);

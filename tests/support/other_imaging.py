@@ -26,9 +26,16 @@ def picture(mode, pixel):
     return image
 
 
-def photoshop(image):
-    header = struct.pack(">4sH6xHIIHH", b"8BPS", 1, 3, HEIGHT, WIDTH, 8, 3)
-    return header + bytes(14) + b"".join(band.tobytes() for band in image.split())
+def photoshop(image, resources=b""):
+    channels, mode = (1, 1) if image.mode == "L" else (3, 3)
+    header = struct.pack(">4sH6xHIIHH", b"8BPS", 1, channels, HEIGHT, WIDTH, 8, mode)
+    sections = struct.pack(">I", 0) + struct.pack(">I", len(resources)) + resources + struct.pack(">IH", 0, 0)
+    return header + sections + b"".join(band.tobytes() for band in image.split())
+
+
+def resource(size):
+    """An image resource of the given size, which a reader holds whole while it reads the header."""
+    return b"8BIM" + struct.pack(">HHI", 1000, 0, size) + bytes(size)
 
 
 def pict(image):
@@ -69,7 +76,15 @@ def write(folder):
     rgb.save("colour.jpg", quality=98, subsampling=0)
     rgb.convert("CMYK").save("colour-cmyk.jpg", quality=98)
     stripes.save("stripes-4.png", bits=4)
-    for name, contents in ("colour.psd", photoshop(rgb)), ("colour.pic", pict(rgb)):
+    grey = picture("L", lambda x, y: colour(x, y)[2])
+    inks = picture("CMYK", lambda x, y: (19 * x, 37 * y, 250 - 7 * x - 11 * y, 9 * x + 17 * y))
+    for extension in "jpg", "tif":
+        inks.save(f"inks.{extension}")
+    grey.save("decode-grey.jpg", quality=95)
+    rgb.convert("LAB").save("decode-lab.tif")
+    pictures = ("colour.psd", photoshop(rgb)), ("colour.pic", pict(rgb)), ("decode-grey.psd", photoshop(grey))
+    pictures += (("large-resources.psd", photoshop(rgb, resource(32 << 20))),)
+    for name, contents in pictures:
         with open(name, "wb") as file:
             file.write(contents)
     indexed.save("other.gif")
