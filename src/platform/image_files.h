@@ -40,11 +40,15 @@ inline constexpr qint64 kCoderSampleBytes = 2;
 inline constexpr qint64 kMostCoderBytesPerTexel = 4 * kCoderSampleBytes;
 inline constexpr qint64 kSecondPictureBytesPerTexel = kImagingWorkBytesPerTexel + kDecodeIndexBytesPerTexel;
 inline constexpr qint64 kPictDecodeBytesPerTexel = 52;
-// The most of all, whatever the file's format.
-inline constexpr qint64 kMostDecodeBytesPerTexel =
-    std::max(kPictDecodeBytesPerTexel,
-             kImagingWorkBytesPerTexel + kDecodeIndexBytesPerTexel +
-                 std::max({kDecodeOwnBytesPerTexel, kMostCoderBytesPerTexel, kSecondPictureBytesPerTexel}));
+// The most for a file of any format but PICT.
+inline constexpr qint64 kMostRasterDecodeBytesPerTexel =
+    kImagingWorkBytesPerTexel + kDecodeIndexBytesPerTexel +
+    std::max({kDecodeOwnBytesPerTexel, kMostCoderBytesPerTexel, kSecondPictureBytesPerTexel});
+
+// The most for a file of the type, whatever it holds.
+constexpr qint64 MostDecodeBytesPerTexel(ImageFileType type) {
+    return type == ImageFileType::Pict ? kPictDecodeBytesPerTexel : kMostRasterDecodeBytesPerTexel;
+}
 
 // The first picture of the file; null when it is damaged, too large or of no known type, or when decoding it would not
 // fit in the memory left. Only a file with 8-bit indices keeps its palette. Deeper samples are reduced to 8 bits, CMYK

@@ -221,7 +221,7 @@ bool IsTiledTiff(QByteArrayView contents) {
 // which move the first to another colour space, the library as it converts a Lab or YCbCr picture to ours, and a
 // Targa file that is turned. A PICT file takes far more.
 qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, QByteArrayView contents) {
-    static_assert(2 * kImagingWorkBytesPerTexel + kCoderSampleBytes <= kMostDecodeBytesPerTexel);
+    static_assert(2 * kImagingWorkBytesPerTexel + kCoderSampleBytes <= kMostRasterDecodeBytesPerTexel);
     constexpr qint64 kJpegTiffBytesPerTexel = 4;
     constexpr qint64 kTiledTiffBytesPerTexel = 5;
     constexpr qint64 kCmykPhotoshopBytesPerTexel = 6;

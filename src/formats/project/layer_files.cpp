@@ -89,9 +89,10 @@ qint64 LargestReadBytes(const SceneData& scene, const QDir& folder, const QStrin
     for (const LayerFile& file : LayerFilesOf(scene)) {
         const QString path = CommittedPath(folder.filePath(file.Name(extension)));
         const MaterialRecord& material = scene.materials[file.material];
-        const qint64 decoding = ImgFileType(path) == ImageFileType::Pcx
-                                    ? 0
-                                    : qint64{material.layerWidth} * material.layerHeight * kMostDecodeBytesPerTexel;
+        const ImageFileType type = ImgFileType(path);
+        const qint64 decoding = type == ImageFileType::Pcx ? 0
+                                                           : qint64{material.layerWidth} * material.layerHeight *
+                                                                 MostDecodeBytesPerTexel(type);
         largest = std::max(largest, std::min(QFileInfo(path).size(), MaxFileBytes(file, scene)) + decoding);
     }
     return largest;
