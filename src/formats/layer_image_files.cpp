@@ -145,5 +145,5 @@ void DrawMeshIntoPicture(QImage& picture, int material, PaintColour colour) {
     const int grey = GreyOf(colour);
     const QRgb pen = picture.depth() == 8 ? qRgb(grey, grey, grey) : RgbOf(colour);
     QPainter painter(&picture);
-    DrawMesh(painter, pen, MeshOutlines(g_Scene, material, picture.size(), picture.rect()));
+    DrawMesh(painter, pen, g_Scene, material, picture.size(), picture.rect());
 }

@@ -62,7 +62,7 @@ QRect StampTiles(DabRoutine routine, const CDIB& coverage, int material, CDIB& m
 
 void StampMask(const CDIB& coverage, int material) {
     CDIB mask;
-    if (!mask.Create8Grey(kTileSide, kTileSide)) return ReportOutOfMemory();
+    if (!mask.Create8Grey(kTileSide, kTileSide) || !PrepareTexelChange(material)) return ReportOutOfMemory();
 
     const PaintRecord& paint = g_PaintState.currentPaint();
     const bool isBitmapPaint = paint.SpecialPaintNo == PaintType::BitmapPaint;

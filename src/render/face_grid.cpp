@@ -20,16 +20,11 @@ FaceGrid::FaceGrid(const SceneRecord& scene) : view_(scene.frameBuffer.Bounds().
         keyCount += cellCount;
     }
     cells_ = Buckets<Entry>(keyCount, [&](auto add) {
-        for (int object = 0; object < std::ssize(scene.objects); ++object) {
-            for (int face = scene.objects[object].firstFace; face < EndFaceOf(scene.objects[object]); ++face) {
-                if (scene.faceDrawn[face]) add(KeyOfBox(ScreenFace(scene, face).Box()), {object, face});
-            }
-        }
+        ForEachDrawn(scene, [&](Entry entry) { add(KeyOfBox(ScreenFace(scene, entry.face).Box()), entry); });
     });
 }
 
-std::vector<FaceGrid::Entry> FaceGrid::FacesAround(const SceneRecord& scene, QPoint pixel) const {
-    std::vector<Entry> found;
+void FaceGrid::ForEachAround(const SceneRecord& scene, QPoint pixel, const Visit& visit) const {
     const QPoint inView = Clamped(pixel);
     for (const Grid& grid : grids_) {
         const int lastColumn = inView.x() >> grid.cellBits;
@@ -37,13 +32,25 @@ std::vector<FaceGrid::Entry> FaceGrid::FacesAround(const SceneRecord& scene, QPo
         for (int row = std::max(lastRow - 1, 0); row <= lastRow; ++row) {
             for (int column = std::max(lastColumn - 1, 0); column <= lastColumn; ++column) {
                 for (const Entry entry : cells_[grid.KeyOf(column, row)]) {
-                    if (ScreenFace(scene, entry.face).Box().contains(pixel)) found.push_back(entry);
+                    if (ScreenFace(scene, entry.face).Box().contains(pixel)) visit(entry);
                 }
             }
         }
     }
-    std::ranges::sort(found);
-    return found;
+}
+
+void FaceGrid::ForEachAroundWithoutGrid(const SceneRecord& scene, QPoint pixel, const Visit& visit) {
+    ForEachDrawn(scene, [&](Entry entry) {
+        if (ScreenFace(scene, entry.face).Box().contains(pixel)) visit(entry);
+    });
+}
+
+void FaceGrid::ForEachDrawn(const SceneRecord& scene, const Visit& visit) {
+    for (int object = 0; object < std::ssize(scene.objects); ++object) {
+        for (int face = scene.objects[object].firstFace; face < EndFaceOf(scene.objects[object]); ++face) {
+            if (scene.faceDrawn[face]) visit({object, face});
+        }
+    }
 }
 
 QPoint FaceGrid::Clamped(QPoint pixel) const {

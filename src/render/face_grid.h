@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <vector>
 
 #include <QPoint>
@@ -21,10 +22,17 @@ public:
         auto operator<=>(const Entry&) const = default;
     };
 
+    using Visit = std::function<void(Entry)>;
+
+    // Grows with the faces drawn, so it fails with std::bad_alloc, as a failed allocation does, when it would not fit
+    // in the memory left.
     explicit FaceGrid(const SceneRecord& scene);
 
-    // The faces whose screen box holds the pixel, in the order in which they are drawn.
-    std::vector<Entry> FacesAround(const SceneRecord& scene, QPoint pixel) const;
+    // Hands `visit` the faces whose screen box holds the pixel, each once, in no particular order.
+    void ForEachAround(const SceneRecord& scene, QPoint pixel, const Visit& visit) const;
+
+    // The same without a grid, looking at every face that the frame drew.
+    static void ForEachAroundWithoutGrid(const SceneRecord& scene, QPoint pixel, const Visit& visit);
 
 private:
     struct Grid {
@@ -34,6 +42,8 @@ private:
 
         int KeyOf(int column, int row) const { return firstKey + row * columns + column; }
     };
+
+    static void ForEachDrawn(const SceneRecord& scene, const Visit& visit);
 
     // What lies outside the view is filed at its edge.
     QPoint Clamped(QPoint pixel) const;

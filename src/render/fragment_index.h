@@ -14,8 +14,10 @@
 
 class FragmentIndex {
 public:
-    // Rasterises once more the frame that the scene's frame buffer holds, which was drawn in this style.
-    void Build(SceneRecord& scene, const FrameStyle& style);
+    // Rasterises once more the frame that the scene's frame buffer holds, which was drawn in this style. It grows with
+    // the frame and the maps: false, with nothing built and its memory given back, when it would not fit in the memory
+    // left. The frame is left as it was either way.
+    [[nodiscard]] bool Build(SceneRecord& scene, const FrameStyle& style);
     // Keeps the memory: getting it anew would take longer than the rest of Build.
     void Clear();
 
@@ -42,7 +44,9 @@ private:
         std::uint32_t count;
     };
 
+    // Fails with std::bad_alloc when the runs would not fit in the memory left.
     void Append(const Tiling& tiling, Fragments fragments);
+    void Release();
 
     std::vector<Tiling> tilings_;  // for each material
     std::vector<Fragment> fragments_;

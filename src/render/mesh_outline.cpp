@@ -1,6 +1,7 @@
 #include "render/mesh_outline.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QPainter>
 
@@ -8,6 +9,10 @@
 #include "render/seam.h"
 
 namespace {
+
+constexpr std::size_t kLinesPerBatch = 4096;
+// Three edges, each drawn twice when the face reaches over an edge of the map.
+constexpr std::size_t kMostLinesOfAFace = 6;
 
 // The x, or the y, of a face's corners in the picture.
 struct CornerPixels {
@@ -49,8 +54,14 @@ void AddEdges(const CornerPixels& x, const CornerPixels& y, int flags, const QRe
 
 }  // namespace
 
-std::vector<QLineF> MeshOutlines(const SceneData& scene, int material, QSize size, const QRect& area) {
+void ForEachMeshOutline(const SceneData& scene, int material, QSize size, const QRect& area,
+                        const std::function<void(std::span<const QLineF>)>& take) {
     std::vector<QLineF> lines;
+    lines.reserve(kLinesPerBatch + kMostLinesOfAFace);
+    const auto handOn = [&] {
+        if (!lines.empty()) take(lines);
+        lines.clear();
+    };
     for (const ObjectRecord& object : scene.objects) {
         for (int face = object.firstFace; face < EndFaceOf(object); ++face) {
             if (scene.faceMaterial[face] != material) continue;
@@ -61,12 +72,15 @@ std::vector<QLineF> MeshOutlines(const SceneData& scene, int material, QSize siz
                                             size.height(), size.height(), -1);
             AddEdges(x, y, flags, area, lines);
             if (x.wrap != 0 || y.wrap != 0) AddEdges(x.Moved(-x.wrap), y.Moved(-y.wrap), flags, area, lines);
+            if (lines.size() >= kLinesPerBatch) handOn();
         }
     }
-    return lines;
+    handOn();
 }
 
-void DrawMesh(QPainter& painter, QRgb colour, const std::vector<QLineF>& outlines) {
+void DrawMesh(QPainter& painter, QRgb colour, const SceneData& scene, int material, QSize size, const QRect& area) {
     painter.setPen(QPen(QColor(colour), 0));
-    painter.drawLines(outlines.data(), static_cast<int>(outlines.size()));
+    ForEachMeshOutline(scene, material, size, area, [&](std::span<const QLineF> lines) {
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    });
 }

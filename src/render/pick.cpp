@@ -68,14 +68,18 @@ std::optional<PickHit> PickFaceAtPoint(const SceneRecord& scene, QPoint pixel) {
 
     std::optional<PickHit> hit;
     double nearestDepth = kFarthestDepth;
-    for (const auto [object, face] : g_LastFrame.FacesOnScreen(scene).FacesAround(scene, pixel)) {
-        if (scene.objects[object].flags & ObjectFlags::Frozen) continue;
-        const PickedTriangle triangle(scene, face, pixel);
-        if (triangle.HoldsPixel() && triangle.Depth() >= nearestDepth) {
-            nearestDepth = triangle.Depth();
-            const FaceMapping mapping = MappingOfFace(scene, face);
-            hit = {face, {triangle.Coordinate(mapping.u), triangle.Coordinate(mapping.v)}};
-        }
-    }
+    FaceGrid::Entry nearest{-1, -1};
+    g_LastFrame.ForEachFaceAround(scene, pixel, [&](FaceGrid::Entry entry) {
+        if (scene.objects[entry.object].flags & ObjectFlags::Frozen) return;
+        const PickedTriangle triangle(scene, entry.face, pixel);
+        if (!triangle.HoldsPixel()) return;
+        // Of faces equally near, the one drawn last.
+        const double depth = triangle.Depth();
+        if (depth < nearestDepth || (depth == nearestDepth && entry < nearest)) return;
+        nearestDepth = depth;
+        nearest = entry;
+        const FaceMapping mapping = MappingOfFace(scene, entry.face);
+        hit = {entry.face, {triangle.Coordinate(mapping.u), triangle.Coordinate(mapping.v)}};
+    });
     return hit;
 }

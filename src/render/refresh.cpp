@@ -1,6 +1,7 @@
 #include "render/refresh.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,18 +77,19 @@ QRect BoxOfPixels(Fragments fragments, const CDIB& frameBuffer) {
     return {QPoint(left, rowOf(top)), QPoint(right, rowOf(bottom))};
 }
 
-// Returns the box round the pixels that it rewrote.
-QRect ShadeAgain(const Change& change) {
-    if (!g_LastFrame.ShowsPaintOf(g_Scene)) return {};
+// Returns the box round the pixels that it rewrote, or nothing when the frame could not be refreshed.
+std::optional<QRect> ShadeAgain(const Change& change) {
+    if (!g_LastFrame.ShowsPaintOf(g_Scene)) return QRect();
     const MaterialRecord& material = g_Scene.materials[change.material];
     const FrameStyle& style = g_LastFrame.style();
-    const FragmentIndex& index = g_LastFrame.FragmentsOf(g_Scene, change.material);
+    const FragmentIndex* index = g_LastFrame.FragmentsOf(g_Scene, change.material);
+    if (!index) return std::nullopt;
 
     // A bump texel also sets the slope of the texels in the next column and the next row.
     const int reach = style.level == RenderLevel::SmoothBumped ? 1 : 0;
     QRect pixels;
     for (const QRect& piece : WrapIntoMap(change.texels.adjusted(0, 0, reach, reach), material.LayerBounds().size())) {
-        index.ForEachWithin(change.material, piece, [&](Fragments fragments) {
+        index->ForEachWithin(change.material, piece, [&](Fragments fragments) {
             ShadeFragments(fragments, material, style, g_Scene.frameBuffer);
             pixels |= BoxOfPixels(fragments, g_Scene.frameBuffer);
         });
@@ -101,8 +103,15 @@ void ShowPendingChanges() {
         if (g_ViewListener) g_ViewListener->OnTexelsChanged(change.material, change.texels);
     }
     QRect pixels;
-    for (const Change& change : g_ForFrame.Take()) pixels |= ShadeAgain(change);
-    if (g_ViewListener && !pixels.isEmpty()) g_ViewListener->OnPixelsChanged(pixels);
+    bool refreshed = true;
+    for (const Change& change : g_ForFrame.Take()) {
+        const std::optional<QRect> shaded = ShadeAgain(change);
+        refreshed = refreshed && shaded;
+        pixels |= shaded.value_or(QRect());
+    }
+    if (!g_ViewListener) return;
+    if (!refreshed) return g_ViewListener->OnFrameOutOfDate();
+    if (!pixels.isEmpty()) g_ViewListener->OnPixelsChanged(pixels);
 }
 
 }  // namespace
@@ -122,6 +131,11 @@ void InvalidateLayerViews(int material, const QRect& texels) {
 void RefreshTexelRect3D(int material, const QRect& texels) {
     g_ForFrame.Add(material, texels);
     ShowPendingChanges();
+}
+
+bool PrepareTexelChange(int material) {
+    return !g_LastFrame.ShowsPaintOf(g_Scene) || !g_Scene.IsPaintable(material) ||
+           g_LastFrame.FragmentsOf(g_Scene, material) != nullptr;
 }
 
 RefreshHold::RefreshHold() {

@@ -11,8 +11,13 @@ void ShowTexelChange(int material, const QRect& texels);
 // Has the open 2D views of the material show the rectangle anew.
 void InvalidateLayerViews(int material, const QRect& texels);
 
-// Redraws the pixels of the last frame that depend on the rectangle, leaving the frame equal to a full redraw.
+// Redraws the pixels of the last frame that depend on the rectangle, leaving the frame equal to a full redraw. Should
+// the index of the frame's fragments not fit in the memory left, the view is asked to draw the whole frame again.
 void RefreshTexelRect3D(int material, const QRect& texels);
+
+// Makes what RefreshTexelRect3D needs to show a change of the material, so that work shown as it goes can be refused
+// before it changes anything. False when that does not fit in the memory left; it is tried again at the next call.
+[[nodiscard]] bool PrepareTexelChange(int material);
 
 // While one lives, the two refreshes above only note their rectangles; the last hold to end carries them out.
 // Compositing goes on meanwhile, since some paints read the composite.

@@ -12,6 +12,8 @@ public:
     virtual void OnTexelsChanged(int material, const QRect& texels) = 0;
     // These pixels of the frame buffer were rewritten.
     virtual void OnPixelsChanged(const QRect& pixels) = 0;
+    // A change could not be brought to the frame buffer: the whole frame must be drawn again.
+    virtual void OnFrameOutOfDate() {}
     // The user changed what a layer holds, or a stack's layers: the scene holds work that no file has kept yet.
     virtual void OnPaintingChanged() {}
 };

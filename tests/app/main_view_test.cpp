@@ -13,6 +13,7 @@
 #include "paint/undo.h"
 #include "render/frame.h"
 #include "render/projection.h"
+#include "render/refresh.h"
 #include "support/memory_left.h"
 
 using testing::EndsWith;
@@ -141,6 +142,18 @@ TEST_F(MainView, AFrameThatDidNotFitIsToldOnceAndMadeAtTheNextRedraw) {
         EXPECT_EQ(g_Scene.frameBuffer.Bounds().size(), QSize(g_Scene.viewWidth, g_Scene.viewHeight));
         EXPECT_TRUE(showsModel());
     }
+}
+
+TEST_F(MainView, AChangeThatTheFrameHasNoRoomToShowHasItDrawnAgainWhole) {
+    const QImage before = view.Snapshot();
+    RunCommand(ID_REDRAW_SCREEN);
+    material.CurrentImage(MapType::Colour).Fill(0);
+    {
+        const MemoryLeft none(kMemoryReserve);
+        ShowTexelChange(1, material.LayerBounds());
+    }
+    const QImage after = view.Snapshot();
+    EXPECT_LT(qGray(after.pixel(after.rect().center())), qGray(before.pixel(before.rect().center())));
 }
 
 TEST_F(MainView, ControllerButtonsFollowThePreferences) {

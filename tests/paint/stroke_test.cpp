@@ -11,9 +11,11 @@
 #include "paint/outline.h"
 #include "paint/selection.h"
 #include "paint/undo.h"
+#include "platform/prompts.h"
 #include "render/frame.h"
 #include "render/view_listener.h"
 #include "render/view_setup.h"
+#include "support/memory_left.h"
 
 namespace {
 
@@ -212,6 +214,34 @@ TEST_F(StrokeTest, AContinuousStrokeRefreshesOncePerMoveAndStartsAfreshOnAnother
     g_Scene.faceMaterial[0] = 0;
     Drag(model, {PixelOf({50, 5}), upperLeftFace});
     EXPECT_THAT(Painted(), ElementsAre(QPoint(5, 40)));
+}
+
+// The first change after a frame files the frame's fragments by texel, which takes memory that grows with the view.
+TEST_F(StrokeTest, WhatTheViewCouldNotShowIsNotPaintedAndSaysSoOncePerStroke) {
+    const Points path = {PixelOf({5, 5}), PixelOf({9, 9}), PixelOf({20, 5})};
+    for (const ToolId tool : {ToolId::Brush, ToolId::Fill}) {
+        SCOPED_TRACE(static_cast<int>(tool));
+        g_PaintState.currentTool = tool;
+        RenderFrame(g_Scene);
+        {
+            const MemoryLeft none(kMemoryReserve);
+            Drag(model, path);
+            Drag(flat, {{10, 20}, {30, 20}});
+        }
+        EXPECT_THAT(std::exchange(user.messages, {}), ElementsAre(kOutOfMemoryText, kOutOfMemoryText));
+        EXPECT_THAT(Painted(), IsEmpty());
+        EXPECT_FALSE(IsUndoAvailable());
+
+        refreshes = 0;
+        Drag(model, path);
+        EXPECT_THAT(Painted(), SizeIs(tool == ToolId::Brush ? 3 : kWidth * kHeight));
+        EXPECT_GT(refreshes, 0);
+        const CDIB refreshed = g_Scene.frameBuffer;
+        RenderFrame(g_Scene);
+        EXPECT_TRUE(g_Scene.frameBuffer == refreshed);
+        UndoStep(UndoExtent::Stroke);
+    }
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 // On a layer every eraser dab counts as the first one, so the brush's number of dabs never ends the stroke.

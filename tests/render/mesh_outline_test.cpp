@@ -1,9 +1,14 @@
 #include "render/mesh_outline.h"
 
 #include <limits>
+#include <span>
+#include <vector>
 
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 
+#include "render/render_scenes.h"
 #include "support/program_test.h"
 #include "support/test_scenes.h"
 
@@ -24,7 +29,10 @@ protected:
         std::tie(g_Scene.uA[0], g_Scene.uB[0], g_Scene.uC[0]) = std::tuple_cat(u);
         std::tie(g_Scene.vA[0], g_Scene.vB[0], g_Scene.vC[0]) = std::tuple_cat(v);
         g_Scene.faceFlags[0] = static_cast<std::int16_t>(flags);
-        return MeshOutlines(g_Scene, 1, {160, 160}, area);
+        Lines lines;
+        ForEachMeshOutline(g_Scene, 1, {160, 160}, area,
+                           [&](std::span<const QLineF> some) { lines.insert(lines.end(), some.begin(), some.end()); });
+        return lines;
     }
 };
 
@@ -57,8 +65,36 @@ TEST_F(MeshOutline, CornersFarOutsideTheMapStillDrawTheirEdge) {
     QImage picture(160, 160, QImage::Format_BGR888);
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    DrawMesh(painter, qRgb(1, 2, 3), Of({Limits::min(), Limits::max(), 0}, {0x8000, 0x8000, 0}, FaceFlags::EdgeAB));
+    Of({Limits::min(), Limits::max(), 0}, {0x8000, 0x8000, 0}, FaceFlags::EdgeAB);
+    DrawMesh(painter, qRgb(1, 2, 3), g_Scene, 1, picture.size(), picture.rect());
     EXPECT_EQ(picture.pixel(33, 80), qRgb(1, 2, 3));
+}
+
+// A 2D view draws its mesh at every repaint, and its edges would take 32 bytes each.
+TEST_F(MeshOutline, AMeshOfAnySizeIsDrawnInTheSameLittleMemory) {
+    constexpr int kFaces = 200'000;
+    LoadFacesInPixels(std::vector(kFaces, TestFace{{{0, 0, 0, 0, 0}, {0, 1, 0, 0, 0x1000}, {1, 0, 0, 0x1000, 0}}}),
+                      {10, 10});
+    const auto peakKilobytes = [] {
+        QFile status("/proc/self/status");
+        EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+        return QRegularExpression(R"(VmHWM:\s*(\d+))")
+            .match(QString::fromLatin1(status.readAll()))
+            .captured(1)
+            .toLong();
+    };
+    QFile peak("/proc/self/clear_refs");
+    ASSERT_TRUE(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1);
+    peak.close();
+    const long before = peakKilobytes();
+
+    QImage picture(160, 160, QImage::Format_BGR888);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    DrawMesh(painter, qRgb(1, 2, 3), g_Scene, 1, picture.size(), picture.rect());
+    painter.end();
+    EXPECT_EQ(picture.pixel(0, 159), qRgb(1, 2, 3));
+    EXPECT_LT(peakKilobytes() - before, kFaces * 3 * sizeof(QLineF) / 1024 / 10);
 }
 
 }  // namespace

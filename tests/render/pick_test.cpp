@@ -2,6 +2,7 @@
 
 #include "render/render_scenes.h"
 #include "render/view_setup.h"
+#include "support/memory_left.h"
 #include "support/program_test.h"
 #include "support/test_scenes.h"
 
@@ -90,6 +91,31 @@ TEST_F(PickTest, MissesWhatTheLastFrameDidNotTextureAndBackFaces) {
     for (const RenderLevel level : {RenderLevel::WireFrame, RenderLevel::FlatShaded}) {
         RenderAt(level);
         EXPECT_EQ(FaceAt(2, 2), kMiss);
+    }
+}
+
+// The faces on screen are filed in a grid at the first pick after a frame, which takes memory that grows with the faces
+// and the view.
+TEST_F(PickTest, PicksAlikeWithoutRoomForItsGrid) {
+    std::mt19937 random;
+    for (int round = 0; round < 20; ++round) {
+        LoadRandomScene(random);
+        SetViewSize({600, 400});
+        RenderAt(kTexturedLevels[round % kTexturedLevels.size()]);
+        std::vector<int> faces;
+        faces.reserve(std::size_t{200} * 134);
+        {
+            const MemoryLeft none(kMemoryReserve);
+            const std::int64_t heap = HeapBytesInUse();
+            for (int y = 0; y < 400; y += 3) {
+                for (int x = 0; x < 600; x += 3) faces.push_back(FaceAt(x, y));
+            }
+            ASSERT_LT(HeapBytesInUse() - heap, 4096) << "round " << round;
+        }
+        std::size_t next = 0;
+        for (int y = 0; y < 400; y += 3) {
+            for (int x = 0; x < 600; x += 3) ASSERT_EQ(FaceAt(x, y), faces[next++]) << "round " << round;
+        }
     }
 }
 

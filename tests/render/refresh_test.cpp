@@ -1,12 +1,19 @@
 #include "render/refresh.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include <QPainter>
 
+#include "render/fragment.h"
 #include "render/frame.h"
 #include "render/render_scenes.h"
+#include "render/scene_raster.h"
 #include "render/view_listener.h"
 #include "render/view_setup.h"
 #include "scene/texture_position.h"
+#include "support/memory_left.h"
 #include "support/program_test.h"
 #include "support/test_scenes.h"
 
@@ -14,6 +21,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 class RefreshTest : public ProgramTest, ViewListener {
@@ -51,10 +59,12 @@ protected:
     std::mt19937 random;
     std::vector<QRect> texelChanges;
     std::vector<QRect> pixelChanges;
+    int framesOutOfDate = 0;
 
 private:
     void OnTexelsChanged(int, const QRect& texels) override { texelChanges.push_back(texels); }
     void OnPixelsChanged(const QRect& pixels) override { pixelChanges.push_back(pixels); }
+    void OnFrameOutOfDate() override { ++framesOutOfDate; }
 };
 
 TEST_F(RefreshTest, LeavesRandomScenesEqualToAFullRedraw) {
@@ -127,6 +137,42 @@ TEST_F(RefreshTest, LeavesTheFrameAloneUnlessItShowsThePaintOfThisScene) {
     Scribble(1, {0, 0, 8, 8});
     EXPECT_THAT(pixelChanges, IsEmpty());
     EXPECT_EQ(texelChanges.size(), 4U);
+}
+
+// The index of the frame's fragments is made at the first change after a frame: room for its fragments first, then its
+// runs as the frame is rasterised again.
+TEST_F(RefreshTest, AFrameWithoutRoomForItsIndexIsLeftAsItWasAndDrawnAgainWhole) {
+    LoadSquare(RenderLevel::SmoothBumped);
+    const std::span depths(g_Scene.frameBuffer.zBuffer(), std::size_t{100} * 100);
+    const auto shown = std::ranges::count_if(depths, [](std::int16_t depth) { return depth != kEmptyDepth; });
+    ASSERT_GT(shown, 1000);
+    // No room, and room for the fragments but not for all of their runs, which fills up as the frame is rasterised.
+    for (const std::int64_t room : {std::int64_t{0}, std::int64_t{shown} * std::int64_t{sizeof(Fragment)} + 1024}) {
+        SCOPED_TRACE(room);
+        RenderFrame(g_Scene);
+        const CDIB before = g_Scene.frameBuffer;
+        const std::vector depthsBefore(depths.begin(), depths.end());
+        {
+            // Gives back what the index held.
+            const MemoryLeft none(kMemoryReserve);
+            EXPECT_FALSE(PrepareTexelChange(1));
+        }
+        {
+            const ShrinkingMemoryLeft left(kMemoryReserve + room);
+            Scribble(1, {10, 10, 20, 20});
+        }
+        EXPECT_TRUE(g_Scene.frameBuffer == before);
+        EXPECT_TRUE(std::ranges::equal(depths, depthsBefore));
+        EXPECT_EQ(std::exchange(framesOutOfDate, 0), 1);
+        EXPECT_THAT(pixelChanges, IsEmpty());
+
+        // Only a frame whose depths were left as they were takes the change as a full redraw would.
+        EXPECT_TRUE(PrepareTexelChange(1));
+        Scribble(1, {10, 10, 20, 20});
+        EXPECT_THAT(std::exchange(pixelChanges, {}), SizeIs(1));
+        EXPECT_TRUE(FrameEqualsRedraw());
+        EXPECT_EQ(framesOutOfDate, 0);
+    }
 }
 
 TEST_F(RefreshTest, AHoldGathersAStrokeAcrossTheEdgeIntoItsTwoEnds) {

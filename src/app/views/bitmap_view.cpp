@@ -139,7 +139,7 @@ void BitmapView::DrawLayer(QPainter& painter, const QRect& exposed) const {
     if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), ComposeDisplay(layer_, alphaChecks_, picture, shown));
     if (showMesh_) {
         painter.setClipRect(shown);
-        DrawMesh(painter, RgbOf(g_PaintState.background), MeshOutlines(g_Scene, layer_.material, picture, shown));
+        DrawMesh(painter, RgbOf(g_PaintState.background), g_Scene, layer_.material, picture, shown);
     }
     painter.restore();
 }

@@ -107,6 +107,7 @@ private:
 
     void OnTexelsChanged(int material, const QRect& texels) override;
     void OnPixelsChanged(const QRect& pixels) override;
+    void OnFrameOutOfDate() override { RedrawViewSoon(); }
     void OnPaintingChanged() override;
 
     CMainFrame& frame_;
