@@ -88,8 +88,12 @@ const Kind kKinds[] = {
     {"JPEG, grey", "jpeg-grey.jpg", "JPEG"},
     {"JPEG, progressive grey", "jpeg-progressive-grey.jpg", "JPEG"},
     {"PNG, grey of 8 bits", "png-grey.png", "PNG"},
-    {"PNG, interlaced", "png-interlaced.png", "PNG",
-     [](Magick::Image& image) { image.interlaceType(Magick::LineInterlace); }},
+    {"PNG, interlaced, 16 bits", "png-interlaced-16.png", "PNG",
+     [](Magick::Image& image) {
+         image.interlaceType(Magick::LineInterlace);
+         image.depth(16);
+         image.defineValue("png", "bit-depth", "16");
+     }},
     {"TIFF, JPEG-compressed", "tiff-jpeg.tif", "TIFF"},
     {"TIFF, in tiles", "tiff-tiled.tif", "TIFF",
      [](Magick::Image& image) { image.defineValue("tiff", "tile-geometry", "256x256"); }},
