@@ -218,8 +218,8 @@ bool IsTiledTiff(QByteArrayView contents) {
 // beside the library's picture: a progressive JPEG file its coefficients; a PNG file whose rows are interlaced its
 // rows, as they are stored; a TIFF file that is JPEG-compressed 4 bytes a texel, one in tiles 5, a Photoshop file in
 // CMYK 6 and a PCX file 6. Some hold a second picture of the library's: the coders of a grey JPEG or Photoshop file,
-// which move the first to another colour space, the library as it converts a Lab or YCbCr picture to ours, and a
-// Targa file that is turned. A PICT file takes far more.
+// and of a PNG file of grey samples of 8 bits or fewer with no alpha, which move the first to another colour space, the
+// library as it converts a Lab or YCbCr picture to ours, and a Targa file that is turned. A PICT file takes far more.
 qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, QByteArrayView contents) {
     static_assert(2 * kImagingWorkBytesPerTexel + kCoderSampleBytes <= kMostRasterDecodeBytesPerTexel);
     constexpr qint64 kJpegTiffBytesPerTexel = 4;
@@ -252,6 +252,8 @@ qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, 
     // The coder's first picture has no index, and a progressive file's coefficients, one sample a texel, are still
     // held.
     if (coder == "JPEG" && space == Magick::GRAYColorspace) return 2 * kImagingWorkBytesPerTexel + beside;
+    if (coder == "PNG" && space == Magick::GRAYColorspace && !header.matte() && header.depth() <= 8)
+        return 2 * kImagingWorkBytesPerTexel;
     if (turned || space == Magick::LabColorspace || space == Magick::YCbCrColorspace)
         beside = kImagingWorkBytesPerTexel;
     return library + std::max(ours, beside);

@@ -186,6 +186,8 @@ TEST_F(ImageFiles, CountsWhatEachKindOfFileTakesToDecode) {
         {"colour.png", 8 + 3},
         {"inks.jpg", 8 + 2 + 3},             // converted row by row, with no second picture
         {"decode-grey.jpg", 8 + 8},          // a second picture, made by the coder
+        {"grey.png", 8 + 8},                 // the same for grey samples of 8 bits or fewer
+        {"checks.png", 8 + 8},               // and of one bit
         {"decode-lab.tif", 8 + 8},           // a second picture, made by the library's conversion
         {"decode-grey.psd", 8 + 2 + 8 + 2},  // a second picture, made by the coder
         {"checks.pcx", 8 + 2 + 6},           // the coder's rows
