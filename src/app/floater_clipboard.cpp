@@ -15,9 +15,7 @@
 #include "paint/floater.h"
 #include "paint/floater_block.h"
 #include "paint/selection.h"
-#include "platform/bytes.h"
 #include "platform/image_files.h"
-#include "platform/memory.h"
 #include "platform/prompts.h"
 #include "platform/system_memory.h"
 #include "scene/dib_files.h"
@@ -28,53 +26,6 @@ namespace {
 constexpr char kImageMimeType[] = "application/x-qt-image";
 constexpr char kPngMimeType[] = "image/png";
 constexpr char kBmpMimeType[] = "image/bmp";
-
-// A BMP file of a 24-bit picture: the file header and the information header, then the rows, bottom row first, each
-// padded to a multiple of 4 bytes.
-constexpr qint64 kBmpHeaderBytes = 14 + 40;
-
-qint64 BmpFileBytes(QSize size) {
-    return kBmpHeaderBytes + CDIB::ByteCountFor(size, 24);
-}
-
-// PNG stores each row after a filter byte, deflated: a block that does not shrink grows by a few bytes, and the data
-// is cut into chunks of 8 KB with 12 bytes of their own each. A hundredth covers both with room to spare. The encoder
-// works in about 300 KB of its own besides.
-qint64 PngFileBoundBytes(QSize size) {
-    constexpr qint64 kEncoderBytes = 1 << 20;
-    const qint64 filtered = (3 * qint64{size.width()} + 1) * size.height();
-    return filtered + filtered / 100 + kEncoderBytes;
-}
-
-QByteArray BmpFile(const QImage& picture) {
-    const QSize size = picture.size();
-    const int stride = CDIB::StrideFor(size.width(), 24);
-    ByteWriter writer;
-    writer.Reserve(BmpFileBytes(size));
-    writer.WriteBytes("BM");
-    writer.Write<std::uint32_t>(static_cast<std::uint32_t>(BmpFileBytes(size)));
-    writer.Write<std::uint32_t>(0);
-    writer.Write<std::uint32_t>(kBmpHeaderBytes);
-    writer.Write<std::uint32_t>(40);
-    writer.Write<std::int32_t>(size.width());
-    writer.Write<std::int32_t>(size.height());
-    writer.Write<std::uint16_t>(1);   // planes
-    writer.Write<std::uint16_t>(24);  // bits per texel
-    writer.Write<std::uint32_t>(0);   // not compressed
-    writer.Write<std::uint32_t>(static_cast<std::uint32_t>(CDIB::ByteCountFor(size, 24)));
-    writer.WriteZeros(4 * sizeof(std::uint32_t));  // no resolution, and no colour table
-    for (int y = size.height() - 1; y >= 0; --y) {
-        writer.WriteBytes({picture.constScanLine(y), 3 * qsizetype{size.width()}});
-        writer.WriteZeros(stride - 3 * size.width());
-    }
-    return writer.Bytes();
-}
-
-QByteArray PngFile(const QImage& picture) {
-    QByteArray file;
-    QBuffer buffer(&file);
-    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") ? file : QByteArray();
-}
 
 // Later, as the platform serves the other program now, and once for all that it asks for meanwhile.
 void TellOfRefusal() {
@@ -104,22 +55,20 @@ protected:
         if (type == kFloaterMimeType) return block_;
         // Our own process reads the picture itself.
         if (type == kImageMimeType && wanted.id() == QMetaType::QImage) return picture_;
-        if (type == kBmpMimeType) return Made(BmpFileBytes(picture_.size()), BmpFile);
-        if (type == kPngMimeType || type == kImageMimeType) return Made(PngFileBoundBytes(picture_.size()), PngFile);
+        if (type == kBmpMimeType) return Made(ImageFileType::Bmp);
+        if (type == kPngMimeType || type == kImageMimeType) return Made(ImageFileType::Png);
         return {};
     }
 
 private:
-    QVariant Made(qint64 bytes, QByteArray (*make)(const QImage&)) const {
-        QByteArray file;
-        if (!TryAllocate([&] {
-                RequireAvailableMemory(bytes);
-                file = make(picture_);
-            })) {
+    // Encoding checks what it holds, the file included, before it starts.
+    QVariant Made(ImageFileType type) const {
+        const EncodedImage file = ImgEncode(picture_, type);
+        if (!file.contents) {
             TellOfRefusal();
             return {};
         }
-        return file;
+        return *file.contents;
     }
 
     QByteArray block_;
