@@ -229,6 +229,10 @@ int OpenDescriptors() {
 // between the two, the save reports the lack of memory, closes the file that it had begun and keeps the old project.
 TEST_F(ProjectTest, ASaveWhoseLayerFileGetsNoMemoryForItsBufferClosesItAndKeepsTheOldProject) {
     if (HeapIsSanitised()) GTEST_SKIP() << "the sanitiser's heap does not return a lack of memory";
+    if (const std::optional<bool> passed = RunAloneInANewProcess()) {
+        EXPECT_TRUE(*passed);
+        return;
+    }
     constexpr std::size_t kMappedBlock = 128 << 10;  // and larger: mapped, not taken from the heap
     const std::int64_t room = (1 << 20) + MaxPcxBytes(kMaxImageSide, 1, 3) / 2;
     LoadSquareScene(2, 2);

@@ -1,5 +1,6 @@
 #include "support/memory_left.h"
 
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -7,7 +8,9 @@
 
 #include <cstddef>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 // The address sanitiser keeps a heap of its own, and counts it.
@@ -58,4 +61,18 @@ bool SucceedsWithRoomFor(std::int64_t bytes, const std::function<bool()>& work) 
         waitpid(child, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
+}
+
+std::optional<bool> RunAloneInANewProcess() {
+    static constexpr char kAlone[] = "VELMARIS_TEST_ALONE";
+    if (qEnvironmentVariableIsSet(kAlone)) return std::nullopt;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kAlone, "1");
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/system_memory.h"
 
@@ -51,3 +52,9 @@ std::int64_t AddressSpaceInUse();
 // In a child process whose address space may grow by only `bytes` more, as where a machine's memory is nearly all in
 // use by other programs: whether `work` returned true there.
 bool SucceedsWithRoomFor(std::int64_t bytes, const std::function<bool()>& work);
+
+// A test of a failed allocation needs a heap that holds no large free block: the allocator hands one out without the
+// address space growing, so a limit on it refuses nothing. What earlier tests of the same program freed is such a
+// block. In the test's own run: runs the current test alone in a new process of this program and returns whether it
+// passed there. In that process: returns nothing, and the test goes on.
+std::optional<bool> RunAloneInANewProcess();
