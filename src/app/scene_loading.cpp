@@ -9,6 +9,7 @@
 #include "paint/selection.h"
 #include "paint/undo.h"
 #include "platform/prompts.h"
+#include "platform/system_memory.h"
 #include "render/frame.h"
 #include "render/navigation.h"
 #include "render/view_setup.h"
@@ -21,6 +22,9 @@ void EmptyScene() {
     g_Scene.cursorId = kArrowCursor;
     g_Scene.warningMessageId = kNoWarning;
     g_Scene.warningKind = WarningKind::None;
+    // The scene's arrays and pictures are freed but held by the allocator: the next scene, and other programs, may
+    // need them.
+    ReturnFreedMemory();
 }
 
 void CloseScene(CVelmarisView& view) {

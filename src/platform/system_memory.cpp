@@ -1,5 +1,6 @@
 #include "platform/system_memory.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -52,10 +53,28 @@ std::optional<std::int64_t> FileFigure(const QString& path) {
 struct GroupFiles {
     const char* limit;
     const char* usage;
-    const char* fileCache;  // the part of the usage that can be taken back, in memory.stat
+    // In memory.stat: the two lists of file pages, and the pages on them that the system keeps when the group reaches
+    // its limit, or that it would only read back in (mapped pages, the program's own code among them).
+    const char* activeFile;
+    const char* inactiveFile;
+    const char* mapped;
+    const char* dirty;
+    const char* writeback;
 };
-constexpr GroupFiles kFirstVersion{"memory.limit_in_bytes", "memory.usage_in_bytes", "total_inactive_file"};
-constexpr GroupFiles kSecondVersion{"memory.max", "memory.current", "inactive_file"};
+constexpr GroupFiles kFirstVersion{"memory.limit_in_bytes", "memory.usage_in_bytes", "total_active_file",
+                                   "total_inactive_file",   "total_mapped_file",     "total_dirty",
+                                   "total_writeback"};
+constexpr GroupFiles kSecondVersion{"memory.max",  "memory.current", "active_file",   "inactive_file",
+                                    "file_mapped", "file_dirty",     "file_writeback"};
+
+// The part of a group's usage that the system takes back before it ends a process of the group: its file cache, active
+// or not, less the pages that are mapped, dirty or being written. The lists may overlap, which keeps more, never less.
+std::int64_t ReclaimableCache(const QString& statistics, const GroupFiles& files) {
+    const auto figure = [&statistics](const char* name) { return NamedFigure(statistics, name).value_or(0); };
+    const std::int64_t cache = figure(files.activeFile) + figure(files.inactiveFile);
+    const std::int64_t kept = figure(files.mapped) + figure(files.dirty) + figure(files.writeback);
+    return std::max<std::int64_t>(cache - kept, 0);
+}
 
 struct MemoryHierarchy {
     QString mountPoint;
@@ -134,8 +153,7 @@ std::optional<std::int64_t> ControlGroupRoom(const QString& root) {
         const auto limit = FileFigure(group + u'/' + hierarchy->files->limit);
         const auto usage = FileFigure(group + u'/' + hierarchy->files->usage);
         if (limit && usage) {
-            const QString statistics = ReadText(group + "/memory.stat");
-            const std::int64_t cache = NamedFigure(statistics, hierarchy->files->fileCache).value_or(0);
+            const std::int64_t cache = ReclaimableCache(ReadText(group + "/memory.stat"), *hierarchy->files);
             room = std::min(room.value_or(kUnlimited), *limit - std::max<std::int64_t>(*usage - cache, 0));
         }
         if (group == hierarchy->mountPoint) break;
@@ -148,7 +166,16 @@ std::int64_t AvailableMemory() {
     return std::min({SystemRoom(), ControlGroupRoom().value_or(kUnlimited), AddressSpaceRoom()});
 }
 
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 bool ExceedsAvailableMemory(std::int64_t bytes) {
+    if (bytes <= AvailableMemory() - kMemoryReserve) return false;
+    // What this process has freed may still be held by its allocator and counted as its own: give it back, then look.
+    ReturnFreedMemory();
     return bytes > AvailableMemory() - kMemoryReserve;
 }
 

@@ -20,8 +20,9 @@ struct SystemMemory {
 SystemMemory ReadSystemMemory();
 
 // In bytes: the room left under the memory limit of the control group that holds the process, or of a group above it,
-// the least of them; nothing when no group sets a limit. Memory that the group's file cache holds counts as room, since
-// the system takes it back before it ends a process. `root` stands for the root folder of the file system.
+// the least of them; nothing when no group sets a limit. The group's file cache counts as room, active or not, since
+// the system takes it back before it ends a process, all but its pages that are mapped, dirty or being written, which
+// it keeps or would read back at once. `root` stands for the root folder of the file system.
 std::optional<std::int64_t> ControlGroupRoom(const QString& root = "/");
 
 // In bytes: what the process can still be given before the system ends it. Linux promises any amount of memory, one
@@ -32,7 +33,10 @@ std::int64_t AvailableMemory();
 // What the windows, the renderer and the undo ring need besides, after a load.
 inline constexpr std::int64_t kMemoryReserve = std::int64_t{64} << 20;
 
-// True when `bytes` more would not leave kMemoryReserve.
+// Gives the memory that this process has freed, and that its allocator still holds, back to the system.
+void ReturnFreedMemory();
+
+// True when `bytes` more would not leave kMemoryReserve, even once the memory freed and held is given back.
 bool ExceedsAvailableMemory(std::int64_t bytes);
 // For work done inside TryAllocate: fails as a failed allocation does, with std::bad_alloc, when
 // ExceedsAvailableMemory.
