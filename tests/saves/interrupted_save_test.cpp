@@ -316,4 +316,27 @@ TEST_F(SaveAndOpenTest, WithoutLocksAnOpenThatASaveMayHaveMixedSaysSo) {
     EXPECT_GT(mixed, 0);
 }
 
+// The check that no other window has saved the project since this one read it is made once this one holds the folder:
+// a save that it had to wait for is seen, and not saved over unasked.
+TEST_F(SaveAndOpenTest, ASaveThatWaitedForAnotherSeesIt) {
+    MakeScene(Version::Old);
+    ASSERT_TRUE(Save());
+    const FileStamps stamps = ProjectStamps(file);
+    MakeScene(Version::New);
+    HeldSave theirs(0, [this] { return Save(); });
+    MakeScene(Version::Old);
+    ProjectSave mine;
+    {
+        // Their save, which holds the folder, ends while this one waits for it.
+        const WatchedReading waiting({}, [&] { EXPECT_TRUE(theirs.RunOn()); });
+        mine = SaveProjectOver(folder, {}, stamps);
+    }
+    EXPECT_TRUE(mine.changedOnDisk);
+    EXPECT_FALSE(mine.path);
+    FreeScene(g_Scene);
+    ASSERT_TRUE(LoadProject(file));
+    EXPECT_TRUE(SceneContents() == newScene);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
 }  // namespace
