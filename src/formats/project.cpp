@@ -1,5 +1,8 @@
 #include "formats/project.h"
 
+#include <algorithm>
+#include <map>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -58,14 +61,33 @@ std::variant<Project, QString> ReadProjectFile(const QString& path) {
     return DecodeProject(*bytes);
 }
 
-// The project with its images, or the message that refuses it. `stamps` gets those of its files, each taken before it
-// is read, so that a change while they are read counts as one.
-std::variant<Project, QString> ReadProjectFiles(const QFileInfo& file, FileStamps& stamps) {
-    stamps = StampsOf({file.filePath()});
+// The project's files as they are read: the stamp of each, taken before it is read so that a change while it is read
+// counts as one, and where it is read from.
+struct FilesRead {
+    FileStamps stamps;
+    std::map<QString, QString> places;
+
+    void Add(const QStringList& paths) {
+        stamps.merge(StampsOf(paths));
+        for (const QString& path : paths) places[path] = CommittedPath(path);
+    }
+
+    // Without the folder's lock, a save may replace a file as it is read, or move a committed file from where it is
+    // about to be read: what was read may be of two saves, or missing.
+    bool AreUnchanged() const {
+        return ::AreUnchanged(stamps) && std::ranges::all_of(places, [](const auto& place) {
+                   return CommittedPath(place.first) == place.second;
+               });
+    }
+};
+
+// The project with its images, or the message that refuses it.
+std::variant<Project, QString> ReadProjectFiles(const QFileInfo& file, FilesRead& read) {
+    read.Add({file.filePath()});
     std::variant<Project, QString> result = ReadProjectFile(file.filePath());
     if (auto* project = std::get_if<Project>(&result)) {
         const QDir folder = file.absoluteDir();
-        stamps.merge(StampsOf(LayerFilePaths(project->scene, folder, project->layerExtension)));
+        read.Add(LayerFilePaths(project->scene, folder, project->layerExtension));
         if (!LoadLayerFiles(project->scene, folder, project->layerExtension)) return kOutOfMemoryText;
     }
     return result;
@@ -112,7 +134,7 @@ ProjectSave SaveProjectOver(const QString& path, const QRect& windowRect, const 
 
 std::optional<LoadedProject> LoadProject(const QString& path) {
     const QFileInfo file = RealFile(QFileInfo(path));
-    FileStamps stamps;
+    FilesRead read;
     std::variant<Project, QString> result;
     bool mayBeMixed = false;
     {
@@ -121,9 +143,8 @@ std::optional<LoadedProject> LoadProject(const QString& path) {
         const HeldMessages held;
         const FolderLock lock(file.path(), FolderLock::Use::Read);
         lock.ClearAbandonedStaging();
-        result = ReadProjectFiles(file, stamps);
-        // Without the lock, a save that ended while the files were read has changed one of them at least.
-        mayBeMixed = !lock.IsHeld() && !AreUnchanged(stamps);
+        result = ReadProjectFiles(file, read);
+        mayBeMixed = !lock.IsHeld() && !read.AreUnchanged();
     }
     const auto* refusal = std::get_if<QString>(&result);
     if (refusal) TellUser(*refusal);
@@ -138,7 +159,7 @@ std::optional<LoadedProject> LoadProject(const QString& path) {
     const QRect windowRect = project.header.windowRect;
     ApplyProject(std::move(project));
     QDir::setCurrent(file.absolutePath());
-    return LoadedProject{windowRect, std::move(stamps)};
+    return LoadedProject{windowRect, std::move(read.stamps)};
 }
 
 FileStamps ProjectStamps(const QString& path) {

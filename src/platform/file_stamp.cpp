@@ -6,6 +6,16 @@
 
 #include <QFile>
 
+#include "platform/file_transaction.h"
+
+namespace {
+
+std::optional<FileStamp> StampOfRead(const QString& path) {
+    return StampOf(CommittedPath(path));
+}
+
+}  // namespace
+
 std::optional<FileStamp> StampOf(const QString& path) {
     struct stat file {};
     if (stat(QFile::encodeName(path), &file) != 0) return std::nullopt;
@@ -14,10 +24,10 @@ std::optional<FileStamp> StampOf(const QString& path) {
 
 FileStamps StampsOf(const QStringList& paths) {
     FileStamps stamps;
-    for (const QString& path : paths) stamps[path] = StampOf(path);
+    for (const QString& path : paths) stamps[path] = StampOfRead(path);
     return stamps;
 }
 
 bool AreUnchanged(const FileStamps& stamps) {
-    return std::ranges::all_of(stamps, [](const auto& entry) { return StampOf(entry.first) == entry.second; });
+    return std::ranges::all_of(stamps, [](const auto& entry) { return StampOfRead(entry.first) == entry.second; });
 }

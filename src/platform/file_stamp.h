@@ -23,10 +23,13 @@ struct FileStamp {
 std::optional<FileStamp> StampOf(const QString& path);
 
 // Files that were read or written together, such as a project and its layer files, by path. One that was not there has
-// no stamp, so that a file put there since counts as a change too.
+// no stamp, so that a file put there since counts as a change too. The stamp of a path is that of the file that is read
+// for it: while a transaction's files are committed and not yet all moved to their places, the committed one (see
+// CommittedPath). A move keeps a file's stamp, so that file still has it once the folder's next transaction has moved
+// it to the path.
 using FileStamps = std::map<QString, std::optional<FileStamp>>;
 
 FileStamps StampsOf(const QStringList& paths);
 
-// Whether every file is as its stamp says.
+// Whether every file that would be read is as its stamp says.
 bool AreUnchanged(const FileStamps& stamps);

@@ -14,6 +14,7 @@
 #include "library/paint_state.h"
 #include "library/preferences_file.h"
 #include "platform/file_stamp.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "saves/faulty_disk.h"
 #include "scene/dib_files.h"
@@ -281,6 +282,27 @@ protected:
         return opened ? std::optional(SceneContents()) : std::nullopt;
     }
 
+    // Whether the work, done in a process of its own as by another window, succeeded.
+    static bool InAnotherProcess(const std::function<bool()>& work) {
+        const pid_t child = fork();
+        if (child == 0) _exit(work() ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    // Whether a save of the scene was killed at the call, as at a power cut.
+    bool KillSaveAt(std::size_t call) const {
+        const pid_t child = fork();
+        if (child == 0) {
+            const FaultyDisk disk(Fault::Kill, call);
+            _exit(Save() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
     const QString folder = TempPath("work.vlm");
     const QString file = folder + "/work.vlm";
     Contents oldScene;
@@ -314,6 +336,75 @@ TEST_F(SaveAndOpenTest, WithoutLocksAnOpenThatASaveMayHaveMixedSaysSo) {
         }
     }
     EXPECT_GT(mixed, 0);
+}
+
+// A save killed after its commit leaves all or some of its files in the committed folder, and the project opens as that
+// save. What the open notes of the files is what it read, which keeps its stamps as the folder's next transaction moves
+// it to its place: so a window asks before it saves over the files only when another has saved them since.
+TEST_F(SaveAndOpenTest, AfterASaveKilledOnceItCommittedOnlyAnotherSaveIsAskedAbout) {
+    const struct {
+        const char* between;
+        std::function<bool()> work;
+        bool changes;
+    } cases[] = {
+        {"nothing", {}, false},
+        {"a save that failed once it had moved the files",
+         [this] { return FileTransaction(folder).FailedPath().isEmpty(); }, false},
+        {"a save",
+         [this] {
+             MakeScene(Version::Old);
+             return Save();
+         },
+         true},
+    };
+    const std::size_t commit = calls.find(FaultyDisk::kRename);
+    for (std::size_t call = commit + 1; call < calls.size(); ++call) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(calls.substr(0, call + 1) + ", then " + test.between);
+            MakeScene(Version::Old);
+            ASSERT_TRUE(Save());
+            MakeScene(Version::New);
+            ASSERT_TRUE(KillSaveAt(call));
+            ASSERT_TRUE(QFileInfo(folder + "/.velmaris-saved").isDir());
+            FreeScene(g_Scene);
+            const std::optional<LoadedProject> opened = LoadProject(file);
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(SceneContents() == newScene);
+            if (test.work) {
+                ASSERT_TRUE(InAnotherProcess(test.work));
+            }
+
+            EXPECT_EQ(AreUnchanged(opened->stamps), !test.changes);
+            const ProjectSave save = SaveProjectOver(folder, {}, opened->stamps);
+            EXPECT_EQ(save.changedOnDisk, test.changes);
+            EXPECT_EQ(save.path.has_value(), !test.changes);
+            EXPECT_TRUE(AreUnchanged(save.stamps));
+            EXPECT_THAT(std::exchange(user.messages, {}), IsEmpty());
+        }
+    }
+}
+
+// The check that no other window has saved the project since this one read it is made once this one holds the folder:
+// a save that it had to wait for is seen, and not saved over unasked.
+TEST_F(SaveAndOpenTest, ASaveThatWaitedForAnotherSeesIt) {
+    MakeScene(Version::Old);
+    ASSERT_TRUE(Save());
+    const FileStamps stamps = ProjectStamps(file);
+    MakeScene(Version::New);
+    HeldSave theirs(0, [this] { return Save(); });
+    MakeScene(Version::Old);
+    ProjectSave mine;
+    {
+        // Their save, which holds the folder, ends while this one waits for it.
+        const WatchedReading waiting({}, [&] { EXPECT_TRUE(theirs.RunOn()); });
+        mine = SaveProjectOver(folder, {}, stamps);
+    }
+    EXPECT_TRUE(mine.changedOnDisk);
+    EXPECT_FALSE(mine.path);
+    FreeScene(g_Scene);
+    ASSERT_TRUE(LoadProject(file));
+    EXPECT_TRUE(SceneContents() == newScene);
+    EXPECT_THAT(user.messages, IsEmpty());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder) {
 
 QStringList LayerFilePaths(const SceneData& scene, const QDir& folder, const QString& extension) {
     QStringList paths;
-    for (const LayerFile& file : LayerFilesOf(scene)) paths << file.PathIn(folder, extension);
+    for (const LayerFile& file : LayerFilesOf(scene)) paths << folder.filePath(file.Name(extension));
     return paths;
 }
 

@@ -20,7 +20,8 @@ inline constexpr char kFirstLayerExtension[] = "tif";  // of the format's first 
 // Deletes the files that are named like layer files but are not the scene's.
 void DeleteStaleLayerFiles(const SceneData& scene, const QDir& folder);
 
-// Where the scene's layer files are read from, or will be once they are saved.
+// Where the scene's layer files are in the folder once a save has moved them to their places. CommittedPath tells where
+// each is read from.
 QStringList LayerFilePaths(const SceneData& scene, const QDir& folder, const QString& extension = kLayerExtension);
 
 // What the images of the scene's layers take in memory, or will take once they are loaded.
