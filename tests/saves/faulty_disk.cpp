@@ -110,6 +110,10 @@ extern "C" int flock(int descriptor, int operation) noexcept {
         errno = ENOLCK;
         return -1;
     }
-    if (g_Reading && (operation & LOCK_NB) == 0) g_Reading->Waiting();
-    return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+    const int result = static_cast<int>(syscall(SYS_flock, descriptor, operation));
+    if (result != 0 && errno == EWOULDBLOCK && g_Reading) {
+        g_Reading->Waiting();
+        errno = EWOULDBLOCK;
+    }
+    return result;
 }
