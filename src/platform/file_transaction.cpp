@@ -75,13 +75,16 @@ FolderLock::FolderLock(const QString& folder, Use use, const QString& name) : fo
     // Not blocking: the lock file may be a pipe.
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     fileDescriptor_ = open(path, O_RDWR | O_CREAT | kFlags, kAnyFileAccess);
-    if (fileDescriptor_ < 0) {
-        if (use == Use::Transaction) return;
-        // A reader may yet meet another user's save in a folder that it cannot write, and that has no lock file.
-        fileDescriptor_ = open(path, O_RDONLY | kFlags);
+    const int writeError = fileDescriptor_ < 0 ? errno : 0;
+    // Another user's lock file may open only for reading; a folder that this process cannot write may have none.
+    if (fileDescriptor_ < 0) fileDescriptor_ = open(path, O_RDONLY | kFlags);
+    if (fileDescriptor_ < 0 && use == Use::Transaction) {
+        errno = writeError;
+        return;
     }
-    state_ = Lock(use, name.isEmpty() ? folder_.path() : name);
+    state_ = Lock(use, name.isEmpty() ? folder_.path() : name, writeError == 0);
     if (state_ == State::Held) HeldFolders().insert(id_);
+    if (state_ == State::Failed) errno = writeError;
 }
 
 FolderLock::~FolderLock() {
@@ -92,7 +95,7 @@ FolderLock::~FolderLock() {
 
 // The folder's own lock first, as every process takes them. It keeps out processes that know no lock file, and is all
 // that a program such as flock takes; but a file system that locks over the network refuses a folder's exclusive lock.
-FolderLock::State FolderLock::Lock(Use use, const QString& name) {
+FolderLock::State FolderLock::Lock(Use use, const QString& name, bool openForWriting) {
     const int operation = (use == Use::Read ? LOCK_SH : LOCK_EX) | LOCK_NB;
     bool folderAnswered = false;
     int fileError = 0;
@@ -109,8 +112,16 @@ FolderLock::State FolderLock::Lock(Use use, const QString& name) {
         return fileAnswered;
     };
     if (!answered() && !AwaitOtherProgram(WaitText(use, name), answered)) return State::Cancelled;
+    if (fileDescriptor_ < 0) return State::WithoutLocks;
+    if (fileError == 0) return State::Held;
+    // A file system that locks over the network gives readers their shared locks, and refuses an exclusive one on a
+    // file open only for reading: the transaction cannot keep those readers out.
+    if (use == Use::Transaction && !openForWriting) {
+        const int shared = flock(fileDescriptor_, LOCK_SH | LOCK_NB) == 0 ? 0 : errno;
+        if (shared == 0 || shared == EWOULDBLOCK) return State::Failed;
+    }
     // A file system without locks says so in one of several ways.
-    return fileDescriptor_ >= 0 && fileError == 0 ? State::Held : State::WithoutLocks;
+    return State::WithoutLocks;
 }
 
 void FolderLock::ClearAbandonedStaging() const {

@@ -38,7 +38,9 @@ public:
         // The file system has none, or a reader can open no lock file: another process may be at work in the folder.
         WithoutLocks,
         Cancelled,  // the user would not wait for the other process
-        Failed,     // errno tells why; a transaction that cannot open the lock file for writing fails
+        // errno tells why. A transaction fails where it cannot open the lock file, or where it can open it only for
+        // reading and the file system then gives no exclusive lock.
+        Failed,
     };
 
     // `name` is what the user knows the folder's contents by; empty: the folder's path.
@@ -55,7 +57,7 @@ public:
     void ClearAbandonedStaging() const;
 
 private:
-    State Lock(Use use, const QString& name);
+    State Lock(Use use, const QString& name, bool openForWriting);
 
     const HeldMessages held_;
     QDir folder_;

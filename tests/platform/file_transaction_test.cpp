@@ -165,27 +165,29 @@ TEST_F(FileTransactionTest, MessagesToldWhileTheFolderIsHeldAreToldOnceItIsLetGo
     EXPECT_THAT(user.messages, ElementsAre("during the wait", "under the lock"));
 }
 
-// A file system that locks over the network gives an exclusive lock only on a file open for writing. A transaction
-// that cannot open the lock file so does not go ahead as if nobody read the folder; a reader that cannot open one at
-// all is not sure of its lock.
+// A reader that cannot open a lock file at all is not sure of its lock, and a transaction cannot go ahead. Here a lock
+// file that opens only for reading still locks (see the saves' tests for a file system on which it does not).
 TEST_F(FileTransactionTest, TheLockStatesFollowWhatTheLockFileCanBeOpenedFor) {
     using State = FolderLock::State;
+    enum class LockFile { Plain, Folder, LinkToNothing };
     const struct {
-        const char* lockFile;
+        LockFile lockFile;
+        const char* what;
         State reading;
         State transaction;
     } cases[] = {
-        {"a file", State::Held, State::Held},
-        {"a folder, which opens only for reading", State::Held, State::Failed},
-        {"a link to nothing, which does not open", State::WithoutLocks, State::Failed},
+        {LockFile::Plain, "a file", State::Held, State::Held},
+        {LockFile::Folder, "a folder, which opens only for reading", State::Held, State::Held},
+        {LockFile::LinkToNothing, "a link to nothing, which does not open", State::WithoutLocks, State::Failed},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.lockFile);
+        SCOPED_TRACE(test.what);
         QDir().rmdir(".velmaris-lock");
         QFile::remove(".velmaris-lock");
-        if (test.reading != State::Held || test.transaction != State::Held) {
-            ASSERT_TRUE(test.reading == State::Held ? QDir().mkdir(".velmaris-lock")
-                                                    : QFile::link("nowhere", ".velmaris-lock"));
+        if (test.lockFile == LockFile::Folder) {
+            ASSERT_TRUE(QDir().mkdir(".velmaris-lock"));
+        } else if (test.lockFile == LockFile::LinkToNothing) {
+            ASSERT_TRUE(QFile::link("nowhere", ".velmaris-lock"));
         }
         EXPECT_EQ(FolderLock(".", FolderLock::Use::Read).GetState(), test.reading);
         EXPECT_EQ(FolderLock(".", FolderLock::Use::Transaction).GetState(), test.transaction);

@@ -57,3 +57,12 @@ private:
     bool locks_;
     WatchedReading* previous_;
 };
+
+// While it lives, flock acts as on a file system that locks over the network: an exclusive lock needs a file open for
+// writing, which a folder cannot be.
+class NetworkLocks {
+public:
+    NetworkLocks();
+    ~NetworkLocks();
+    Q_DISABLE_COPY_MOVE(NetworkLocks)
+};
