@@ -1,18 +1,22 @@
 #include "app/window_prompts.h"
 
-#include <thread>
-
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "app/dialogs/dialog.h"
 #include "app/dialogs/normals_progress_dialog.h"
 #include "app/views/main_view.h"
 
 namespace {
+
+// Most waits for another program are over before they need a word. How often a wait asks whether it is over.
+constexpr int kQuietWaitMs = 1500;
+constexpr int kPollIntervalMs = 50;
 
 QMessageBox::Icon IconFor(MessageIcon icon) {
     switch (icon) {
@@ -24,11 +28,18 @@ QMessageBox::Icon IconFor(MessageIcon icon) {
     return QMessageBox::Warning;
 }
 
-int RunMessageBox(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
-    const QString caption = message.caption.isEmpty() ? QApplication::applicationName() : message.caption;
-    QMessageBox box(IconFor(message.icon), caption, message.text, buttons, DialogParent());
+void SetUp(QMessageBox& box, const Message& message) {
+    box.setIcon(IconFor(message.icon));
+    box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationName() : message.caption);
     // Messages quote names from files, and "<No Undo>" is no markup either.
     box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+}
+
+int RunMessageBox(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
+    QMessageBox box(DialogParent());
+    SetUp(box, message);
+    box.setStandardButtons(buttons);
     box.setDefaultButton(preferred);
     return RunModal(box);
 }
@@ -117,13 +128,31 @@ void WindowPrompts::EndWait() {
     QApplication::restoreOverrideCursor();
 }
 
-// The windows are drawn, but take no input: the program is busy.
-void WindowPrompts::Await(const std::function<void()>& wait) {
-    QEventLoop loop;
-    std::thread waiter([&] {
-        wait();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+// The windows are drawn, but take no input but the box's: the work that waits is in the middle of its course.
+bool WindowPrompts::Await(const Message& message, const std::function<bool()>& ended) {
+    bool over = false;
+    QTimer poll;
+    poll.setInterval(kPollIntervalMs);
+    {
+        QEventLoop loop;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            over = ended();
+            if (over || waited.elapsed() >= kQuietWaitMs) loop.quit();
+        });
+        poll.start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (over) return true;
+
+    QMessageBox box(DialogParent());
+    SetUp(box, message);
+    box.setStandardButtons(QMessageBox::Cancel);
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        over = ended();
+        if (over) box.done(QMessageBox::Ok);
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    waiter.join();
+    RunModal(box);
+    return over;
 }

@@ -24,7 +24,7 @@ public:
     void EndProgress() override;
     void BeginWait() override;
     void EndWait() override;
-    void Await(const std::function<void()>& wait) override;
+    bool Await(const Message& message, const std::function<bool()>& ended) override;
 
 private:
     Prompts* previous_;

@@ -34,17 +34,21 @@ bool WriteProject(FileTransaction& transaction, const QString& fileName, const Q
            transaction.Add(fileName, contents) && transaction.Commit();
 }
 
-// Why a save failed: nothing but a lack of memory when the path is empty.
+// Why a save failed: nothing but a lack of memory when the path is empty. Nothing is said of a save that the user
+// cancelled.
 struct SaveFailure {
     QString path;
     QString reason;
+    bool cancelled = false;
 
     static SaveFailure Of(const FileTransaction& transaction) {
+        if (transaction.WasCancelled()) return {.cancelled = true};
         if (transaction.RanOutOfMemory()) return {};
         return {transaction.FailedPath(), transaction.FailureReason()};
     }
 
     void Report() const {
+        if (cancelled) return;
         if (path.isEmpty()) {
             ReportOutOfMemory();
         } else {
@@ -112,7 +116,8 @@ ProjectSave SaveProjectOver(const QString& path, const QRect& windowRect, const 
     ProjectSave save;
     // The lock is let go before the user is told: another window may be waiting to open the project.
     const std::optional<SaveFailure> failure = [&]() -> std::optional<SaveFailure> {
-        FileTransaction transaction(file.path());
+        FileTransaction transaction(file.path(), file.filePath());
+        if (transaction.WasCancelled()) return SaveFailure::Of(transaction);
         if (!AreUnchanged(expected)) {
             save.changedOnDisk = true;
             return std::nullopt;
@@ -141,7 +146,8 @@ std::optional<LoadedProject> LoadProject(const QString& path) {
         // Another window's save of the project is waited for, so that all that is read is of one save. The lock is let
         // go before the user is told anything: that window may be waiting to save.
         const HeldMessages held;
-        const FolderLock lock(file.path(), FolderLock::Use::Read);
+        const FolderLock lock(file.path(), FolderLock::Use::Read, file.filePath());
+        if (lock.GetState() == FolderLock::State::Cancelled) return std::nullopt;
         lock.ClearAbandonedStaging();
         result = ReadProjectFiles(file, read);
         mayBeMixed = !lock.IsHeld() && !read.AreUnchanged();

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include <QFileInfo>
 
@@ -17,6 +19,8 @@ namespace {
 
 const QString kStagingFolder = ".velmaris-saving";
 const QString kCommittedFolder = ".velmaris-saved";
+const QString kLockFile = ".velmaris-lock";
+constexpr mode_t kAnyFileAccess = 0666;
 
 QByteArray NativePath(const QDir& folder, const QString& name) {
     return QFile::encodeName(folder.filePath(name));
@@ -40,19 +44,13 @@ std::set<std::pair<dev_t, ino_t>>& HeldFolders() {
     return folders;
 }
 
-// Waits for the lock, which lasts as long as the descriptor is open.
-FolderLock::State Lock(int descriptor, FolderLock::Use use) {
-    const int operation = use == FolderLock::Use::Read ? LOCK_SH : LOCK_EX;
-    // A file system without locks says so in one of several ways.
-    if (flock(descriptor, operation | LOCK_NB) == 0) return FolderLock::State::Held;
-    if (errno != EWOULDBLOCK) return FolderLock::State::WithoutLocks;
-    int result = 0;
-    AwaitOtherProgram([&] {
-        do {
-            result = flock(descriptor, operation);
-        } while (result != 0 && errno == EINTR);
-    });
-    return result == 0 ? FolderLock::State::Held : FolderLock::State::WithoutLocks;
+// Said while a reader waits for another process's save, or a transaction for other readers or another save.
+QString WaitText(FolderLock::Use use, const QString& name) {
+    const QString holder = "Another program is reading or saving " + name + ", perhaps another window of Velmaris.\n\n";
+    return holder + (use == FolderLock::Use::Read
+                         ? "Velmaris opens it as soon as that is done.  Cancel, and it is not opened."
+                         : "Velmaris saves the painting as soon as that is done.  Cancel, and nothing is saved: the "
+                           "painting stays as it is.");
 }
 
 void RemoveStaging(const QDir& folder) {
@@ -63,44 +61,96 @@ void RemoveStaging(const QDir& folder) {
 
 }  // namespace
 
-FolderLock::FolderLock(const QString& folder, Use use) : folder_(QDir(folder).absolutePath()) {
-    descriptor_ = open(NativePath(folder_, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+FolderLock::FolderLock(const QString& folder, Use use, const QString& name) : folder_(QDir(folder).absolutePath()) {
+    folderDescriptor_ = open(NativePath(folder_, {}), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
-    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) return;
+    if (folderDescriptor_ < 0 || fstat(folderDescriptor_, &status) != 0) return;
     id_ = {status.st_dev, status.st_ino};
     if (HeldFolders().contains(id_)) {
         errno = EWOULDBLOCK;
         return;
     }
-    state_ = Lock(descriptor_, use);
+
+    const QByteArray path = NativePath(folder_, kLockFile);
+    // Not blocking: the lock file may be a pipe.
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    fileDescriptor_ = open(path, O_RDWR | O_CREAT | kFlags, kAnyFileAccess);
+    const int writeError = fileDescriptor_ < 0 ? errno : 0;
+    // Another user's lock file may open only for reading; a folder that this process cannot write may have none.
+    if (fileDescriptor_ < 0) fileDescriptor_ = open(path, O_RDONLY | kFlags);
+    if (fileDescriptor_ < 0 && use == Use::Transaction) {
+        errno = writeError;
+        return;
+    }
+    state_ = Lock(use, name.isEmpty() ? folder_.path() : name, writeError == 0);
     if (state_ == State::Held) HeldFolders().insert(id_);
+    if (state_ == State::Failed) errno = writeError;
 }
 
 FolderLock::~FolderLock() {
     if (state_ == State::Held) HeldFolders().erase(id_);
-    if (descriptor_ >= 0) close(descriptor_);
+    if (fileDescriptor_ >= 0) close(fileDescriptor_);
+    if (folderDescriptor_ >= 0) close(folderDescriptor_);
+}
+
+// The folder's own lock first, as every process takes them. It keeps out processes that know no lock file, and is all
+// that a program such as flock takes; but a file system that locks over the network refuses a folder's exclusive lock.
+FolderLock::State FolderLock::Lock(Use use, const QString& name, bool openForWriting) {
+    const int operation = (use == Use::Read ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    bool folderAnswered = false;
+    int fileError = 0;
+    // Whether the tries have an answer: the lock, or that there is none to be had.
+    const auto answered = [&] {
+        const auto tryLock = [&](int descriptor) {
+            const int error = flock(descriptor, operation) == 0 ? 0 : errno;
+            return std::pair(error != EWOULDBLOCK && error != EINTR, error);
+        };
+        if (!folderAnswered) folderAnswered = tryLock(folderDescriptor_).first;
+        if (!folderAnswered || fileDescriptor_ < 0) return folderAnswered;
+        bool fileAnswered = false;
+        std::tie(fileAnswered, fileError) = tryLock(fileDescriptor_);
+        return fileAnswered;
+    };
+    if (!answered() && !AwaitOtherProgram(WaitText(use, name), answered)) return State::Cancelled;
+    if (fileDescriptor_ < 0) return State::WithoutLocks;
+    if (fileError == 0) return State::Held;
+    // A file system that locks over the network gives readers their shared locks, and refuses an exclusive one on a
+    // file open only for reading: the transaction cannot keep those readers out.
+    if (use == Use::Transaction && !openForWriting) {
+        const int shared = flock(fileDescriptor_, LOCK_SH | LOCK_NB) == 0 ? 0 : errno;
+        if (shared == 0 || shared == EWOULDBLOCK) return State::Failed;
+    }
+    // A file system without locks says so in one of several ways.
+    return State::WithoutLocks;
 }
 
 void FolderLock::ClearAbandonedStaging() const {
     if (IsHeld()) RemoveStaging(folder_);
 }
 
-FileTransaction::FileTransaction(const QString& folder) : folder_(QDir(folder).absolutePath()) {
-    staging_ = Begin();
+FileTransaction::FileTransaction(const QString& folder, const QString& name) : folder_(QDir(folder).absolutePath()) {
+    staging_ = Begin(name);
 }
 
 FileTransaction::~FileTransaction() {
     if (staging_) QDir(folder_.filePath(kStagingFolder)).removeRecursively();
-    if (createdFolder_) rmdir(NativePath(folder_, {}));  // succeeds only if nothing was committed
+    // A folder that it made, and into which nothing was committed, holds only the lock file.
+    if (createdFolder_ && !committed_) {
+        unlink(NativePath(folder_, kLockFile));
+        rmdir(NativePath(folder_, {}));
+    }
 }
 
-bool FileTransaction::Begin() {
+bool FileTransaction::Begin(const QString& name) {
     if (!folder_.exists()) {
         createdFolder_ = mkdir(NativePath(folder_, {}), kAnyAccess) == 0;
         if (!createdFolder_ || !FlushFolder(NativePath(folder_, ".."))) return Fail();
     }
-    if (lock_.emplace(folder_.path(), FolderLock::Use::Transaction).GetState() == FolderLock::State::Failed) {
-        return Fail();
+    switch (lock_.emplace(folder_.path(), FolderLock::Use::Transaction, name).GetState()) {
+    case FolderLock::State::Held:
+    case FolderLock::State::WithoutLocks: break;
+    case FolderLock::State::Cancelled: errno = ECANCELED; return Fail();
+    case FolderLock::State::Failed: return Fail(kLockFile);
     }
 
     if (const QString committed = folder_.filePath(kCommittedFolder); IsRealFolder(committed)) {
@@ -126,6 +176,7 @@ bool FileTransaction::Commit() {
     const QByteArray staging = NativePath(folder_, kStagingFolder);
     if (!FlushFolder(staging) || std::rename(staging, NativePath(folder_, kCommittedFolder)) != 0) return Fail();
     staging_ = false;
+    committed_ = true;
     return (FlushFolder(NativePath(folder_, {})) || Fail()) && MoveCommittedFiles(names_);
 }
 

@@ -21,20 +21,30 @@
 #include <QStringList>
 
 #include "platform/durable_write.h"
+#include "platform/prompts.h"
 
 // A hold on a folder against other processes for as long as it lives: readers share it, a transaction has it alone.
-// Waits while another process holds it otherwise. Fails at once where this process holds the folder already, which it
-// would otherwise wait for for ever.
+// Fails at once where this process holds the folder already, which it would otherwise wait for for ever. While another
+// process holds it otherwise, waits, and after a moment says so to the user, who may cancel. No message is told while
+// the lock is held: those that come meanwhile are told once it is let go.
+//
+// The lock is that of the folder and of a file in it, which a transaction opens for writing: a file system that locks
+// over the network gives an exclusive lock only on such a file, and a folder cannot be opened for writing.
 class FolderLock {
 public:
     enum class Use { Read, Transaction };
     enum class State {
         Held,
-        WithoutLocks,  // the file system has none: another process may be at work in the folder
-        Failed,        // errno tells why
+        // The file system has none, or a reader can open no lock file: another process may be at work in the folder.
+        WithoutLocks,
+        Cancelled,  // the user would not wait for the other process
+        // errno tells why. A transaction fails where it cannot open the lock file, or where it can open it only for
+        // reading and the file system then gives no exclusive lock.
+        Failed,
     };
 
-    FolderLock(const QString& folder, Use use);
+    // `name` is what the user knows the folder's contents by; empty: the folder's path.
+    FolderLock(const QString& folder, Use use, const QString& name = {});
     ~FolderLock();
     Q_DISABLE_COPY_MOVE(FolderLock)
 
@@ -47,8 +57,12 @@ public:
     void ClearAbandonedStaging() const;
 
 private:
+    State Lock(Use use, const QString& name, bool openForWriting);
+
+    const HeldMessages held_;
     QDir folder_;
-    int descriptor_ = -1;
+    int folderDescriptor_ = -1;
+    int fileDescriptor_ = -1;
     std::pair<dev_t, ino_t> id_{};
     State state_ = State::Failed;
 };
@@ -57,8 +71,9 @@ private:
 class FileTransaction {
 public:
     // Creates the folder if need be, waits while another process reads or writes it, and clears up after an earlier
-    // transaction that was cut short. Where the file system has no locks, goes on without.
-    explicit FileTransaction(const QString& folder);
+    // transaction that was cut short. Where the file system has no locks, goes on without. `name` is as for
+    // FolderLock.
+    explicit FileTransaction(const QString& folder, const QString& name = {});
     // Without a commit, leaves nothing behind.
     ~FileTransaction();
     Q_DISABLE_COPY_MOVE(FileTransaction)
@@ -74,9 +89,11 @@ public:
     const QString& FailureReason() const { return failureReason_; }
     // Whether the failure was a lack of memory, the system's or that of a file's producer.
     bool RanOutOfMemory() const { return failedError_ == ENOMEM; }
+    // Whether the user would not wait for another process that held the folder. Nothing was written.
+    bool WasCancelled() const { return failedError_ == ECANCELED; }
 
 private:
-    bool Begin();
+    bool Begin(const QString& name);
     bool MoveCommittedFiles(const QStringList& names);
     bool Fail(const QString& name = {});
 
@@ -84,6 +101,7 @@ private:
     std::optional<FolderLock> lock_;
     bool createdFolder_ = false;
     bool staging_ = false;
+    bool committed_ = false;
     QStringList names_;
     QString failedPath_;
     QString failureReason_;

@@ -1,6 +1,8 @@
 #include "platform/prompts.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "platform/user_folders.h"
 
 namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{20};
 
 class UnattendedPrompts final : public Prompts {
 public:
@@ -22,7 +26,11 @@ public:
     void EndProgress() override {}
     void BeginWait() override {}
     void EndWait() override {}
-    void Await(const std::function<void()>& wait) override { wait(); }
+    // Nobody can cancel.
+    bool Await(const Message&, const std::function<bool()>& ended) override {
+        while (!ended()) std::this_thread::sleep_for(kPollInterval);
+        return true;
+    }
 };
 
 Prompts* g_InstalledPrompts = nullptr;
@@ -63,9 +71,9 @@ void ShowStatus(const QString& text) {
     CurrentPrompts().ShowStatus(text);
 }
 
-void AwaitOtherProgram(const std::function<void()>& wait) {
+bool AwaitOtherProgram(const QString& text, const std::function<bool()>& ended) {
     const WaitCursor cursor;
-    CurrentPrompts().Await(wait);
+    return CurrentPrompts().Await({text, "Waiting for Another Program", MessageIcon::Information}, ended);
 }
 
 void ReportOutOfMemory() {
@@ -87,7 +95,9 @@ public:
     void EndProgress() override { next_.EndProgress(); }
     void BeginWait() override { next_.BeginWait(); }
     void EndWait() override { next_.EndWait(); }
-    void Await(const std::function<void()>& wait) override { next_.Await(wait); }
+    bool Await(const Message& message, const std::function<bool()>& ended) override {
+        return next_.Await(message, ended);
+    }
 
     void TellHeld() {
         for (const Message& message : std::exchange(held_, {})) next_.Tell(message);

@@ -56,8 +56,10 @@ public:
     // Calls nest.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
-    // Runs `wait`, which waits for another program, while the windows go on being drawn.
-    virtual void Await(const std::function<void()>& wait) = 0;
+    // Waits for another program: asks `ended` again and again until it is true, while the windows go on being drawn
+    // and nothing else is done. Once the wait has lasted a moment, shows `message` with Cancel. False when the user
+    // cancelled.
+    virtual bool Await(const Message& message, const std::function<bool()>& ended) = 0;
 };
 
 // Returns the prompts that were installed before. With none, messages go to standard error, every answer is No or
@@ -72,8 +74,9 @@ SaveAnswer AskUserToSave(const QString& text);
 // becomes the last one chosen there.
 std::optional<QString> ChooseFile(const FileRequest& request);
 void ShowStatus(const QString& text);
-// Runs `wait`, which waits for another program, while the windows go on being drawn and the wait cursor is shown.
-void AwaitOtherProgram(const std::function<void()>& wait);
+// Waits until `ended` is true, with the wait cursor, and says `text` once it has lasted a moment. False when the user
+// cancelled.
+[[nodiscard]] bool AwaitOtherProgram(const QString& text, const std::function<bool()>& ended);
 
 // What every operation says when it cannot get memory for an image.
 inline constexpr char kOutOfMemoryText[] =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "paint/undo.h"
 #include "platform/files.h"
 #include "render/frame.h"
+#include "support/other_program_lock.h"
 #include "support/project_files.h"
 
 using testing::ElementsAre;
@@ -80,11 +82,13 @@ TEST_F(SceneFiles, AModelComesUpFramedWithBookmarksAndTheBrushReadyToPaint) {
     EXPECT_EQ(view.Snapshot(), unpainted);
 }
 
+// As does one that the user would not wait for while another program saved the project, which says nothing.
 TEST_F(SceneFiles, AFailedLoadSaysWhyAndLeavesNothingOfEitherScene) {
     struct Case {
         QString path;
         bool byOpenCommand;
         QString message;
+        bool heldByAnotherProgram = false;
     };
     const QString junk = WriteFile("junk.3ds", "junk");
     const Case cases[] = {
@@ -93,9 +97,10 @@ TEST_F(SceneFiles, AFailedLoadSaysWhyAndLeavesNothingOfEitherScene) {
         {vase, true, "Problems loading materials for file: vase.3ds"},
         {vase, false, "Bad Material Data: " + vase},
         {TempPath("none.vlm"), false, "Error: Unable to open file " + TempPath("none.vlm")},
+        {TempPath("square.vlm/square.vlm"), true, {}, true},
     };
     const QString project = SaveSquareProject("square.vlm");
-    for (const auto& [path, byOpenCommand, message] : cases) {
+    for (const auto& [path, byOpenCommand, message, heldByAnotherProgram] : cases) {
         SCOPED_TRACE(message.toStdString());
         OpenSceneFile(view, project);
         ASSERT_TRUE(g_SceneLoaded);
@@ -109,9 +114,13 @@ TEST_F(SceneFiles, AFailedLoadSaysWhyAndLeavesNothingOfEitherScene) {
         user.saveAnswers = {SaveAnswer::Discard};
         if (path == vase) OnNextDialog([](QDialog& dialog) { dialog.reject(); });
         user.files = {path};
+        std::optional<OtherProgramLock> saving;
+        if (heldByAnotherProgram) saving.emplace(TempPath("square.vlm"), LOCK_EX);
+        user.cancelWaits = heldByAnotherProgram;
         byOpenCommand ? RunCommand(ID_FILE_OPEN) : OpenSceneFile(view, path);
 
-        EXPECT_THAT(user.messages, ElementsAre(message));
+        EXPECT_EQ(user.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+        EXPECT_EQ(user.waits.size(), heldByAnotherProgram ? 1 : 0);
         EXPECT_FALSE(g_SceneLoaded);
         EXPECT_EQ(g_Scene.objectCount, kNoScene);
         EXPECT_EQ(closing.count(), 1);
@@ -229,6 +238,25 @@ TEST_F(SceneFiles, ASaveOverWorkThatAnotherWindowSavedAsksFirst) {
     RunCommand(ID_FILE_SAVE);
     EXPECT_EQ(user.questions.size(), 2);
     EXPECT_FALSE(QFileInfo::exists(theirLayer));
+}
+
+// Closing with unsaved painting, the user chooses to save, and will not wait for another program that reads the
+// project: nothing is written or asked besides, and the painting and its window stay, marked as unsaved.
+TEST_F(SceneFiles, ASaveThatTheUserWillNotWaitForKeepsThePaintingUnsaved) {
+    const QString project = SaveSquareProject("shared.vlm");
+    OpenSceneFile(view, project);
+    document.SetModified(true);
+    const QByteArray saved = *ReadWholeFile(project);
+    const OtherProgramLock reader(TempPath("shared.vlm"), LOCK_SH);
+    user.cancelWaits = true;
+    user.saveAnswers = {SaveAnswer::Save};
+    EXPECT_FALSE(MayDiscardScene(view));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ReadWholeFile(project), saved);
+    EXPECT_EQ(user.waits.size(), 1);
+    EXPECT_THAT(user.questions, ElementsAre(SaveQuestion("shared.vlm")));
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_EQ(frame.Status().ShownText(), "Ready");
 }
 
 TEST_F(SceneFiles, AProjectReachedThroughALinkIsSavedWhereItsFileIsAndShownByTheLinksName) {

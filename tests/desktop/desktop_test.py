@@ -17,17 +17,21 @@ def is_white_paint(pixel):
     return min(pixel) > max(BACKDROP) and max(pixel) - min(pixel) < 12
 
 
+def find_view(test):
+    """The 3D view's box on the screen and its picture, once the model stands in the middle of its backdrop."""
+    screen = test.screenshot()
+    backdrop = ImageChops.difference(screen, Image.new("RGB", screen.size, BACKDROP)).convert("L").point(
+        lambda difference: 0 if difference else 255)
+    # Shrinking the areas of that grey removes its stray pixels from text and icons.
+    box = backdrop.filter(ImageFilter.MinFilter(5)).getbbox()
+    if box and screen.getpixel(((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)) != BACKDROP:
+        return box, screen.crop(box)
+    return None
+
+
 class Painting(DesktopTest):
     def find_view(self):
-        """The 3D view's box on the screen and its picture, once the model stands in the middle of its backdrop."""
-        screen = self.screenshot()
-        backdrop = ImageChops.difference(screen, Image.new("RGB", screen.size, BACKDROP)).convert("L").point(
-            lambda difference: 0 if difference else 255)
-        # Shrinking the areas of that grey removes its stray pixels from text and icons.
-        box = backdrop.filter(ImageFilter.MinFilter(5)).getbbox()
-        if box and screen.getpixel(((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)) != BACKDROP:
-            return box, screen.crop(box)
-        return None
+        return find_view(self)
 
     def wait_for_picture(self, what, box, picture):
         self.wait_for(what, lambda: self.screenshot(box) == picture)
@@ -154,6 +158,58 @@ class TwoWindows(DesktopTest):
         # Neither window changed the paints.
         self.assertEqual(sorted(path.name for path in (self.home / "velmaris").glob("*.Dat*")),
                          ["Brushes.Dat", "Brushes.Dat.changed", "Paints.Dat"])
+
+
+class HeldProject(DesktopTest):
+    """Another program holds the project's folder, as the flock program does, while the program saves it."""
+
+    WAIT_TITLE = "Waiting for Another Program"
+
+    def hold(self, folder):
+        """Holds the folder until its standard input is closed."""
+        ready = self.home / "holding"
+        holder = self.spawn("flock", "--exclusive", folder, "sh", "-c", 'touch "$0"; read line || true', ready,
+                            stdin=subprocess.PIPE)
+        self.wait_for("the hold on the folder", ready.exists)
+        return holder
+
+    def test_a_save_waits_for_the_holder_in_a_box_that_cancels_or_goes_when_the_holder_lets_go(self):
+        self.start("-Automation", ROOT / "samples/vase.3ds")
+        self.wait_for_window("Bitmap Texture")
+        self.keys("Return")
+        self.wait_for_window("vase.3ds - Velmaris")
+        self.keys("ctrl+s")
+        self.wait_for_window("Save As")
+        self.xdotool("type", self.home / "held")
+        self.keys("Return")
+        self.wait_for_window("held.vlm - Velmaris")
+        folder = self.home / "held.vlm"
+
+        def files():
+            return {path.name: (path.stat().st_mtime_ns, path.read_bytes()) for path in folder.iterdir()}
+
+        saved = files()
+        box, _ = self.wait_for("the model", lambda: find_view(self))
+        self.xdotool("mousemove", (box[0] + box[2]) // 2, (box[1] + box[3]) // 2, "click", 1)
+        self.wait_for_window("held.vlm* - Velmaris")
+
+        holder = self.hold(folder)
+        self.keys("ctrl+s")
+        self.wait_for_window(self.WAIT_TITLE)
+        self.keys("Escape")
+        self.wait_for_window("held.vlm* - Velmaris")
+        self.assertEqual(files(), saved)
+        self.assertIsNone(holder.poll())
+
+        self.keys("ctrl+s")
+        self.wait_for_window(self.WAIT_TITLE)
+        holder.stdin.close()
+        self.wait_for_window("held.vlm - Velmaris")
+        self.assertEqual(holder.wait(PATIENCE), 0)
+        written = files()
+        self.assertEqual(written.keys(), saved.keys())
+        self.assertNotEqual(written["held.vlm"], saved["held.vlm"])
+        self.quit()
 
 
 class Installed(DesktopTest):

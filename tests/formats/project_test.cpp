@@ -25,6 +25,7 @@
 #include "scene/dib_files.h"
 #include "scene/preferences.h"
 #include "support/memory_left.h"
+#include "support/other_program_lock.h"
 #include "support/test_pictures.h"
 #include "support/test_scenes.h"
 
@@ -56,10 +57,11 @@ class ProjectTest : public FormatTest {
 protected:
     QString InFolder(const QString& name) const { return folder + u'/' + name; }
 
+    // Beside the lock file, which stays.
     QMap<QString, QByteArray> FolderContents() const {
         QMap<QString, QByteArray> contents;
         for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            contents[name] = ReadWholeFile(InFolder(name)).value_or("");
+            if (name != ".velmaris-lock") contents[name] = ReadWholeFile(InFolder(name)).value_or("");
         }
         return contents;
     }
@@ -158,6 +160,52 @@ TEST_F(ProjectTest, ASaveOverFilesThatChangedSinceTheyWereStampedWritesNothing) 
     EXPECT_FALSE(over.changedOnDisk);
     EXPECT_TRUE(AreUnchanged(over.stamps));
     EXPECT_NE(FolderContents(), theirs);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+// While another program reads the project, a save waits and names it. The user who will not wait has nothing written
+// and nothing more said; when the other program is done first, the save goes on.
+TEST_F(ProjectTest, ASaveWaitsForAnotherProgramsReaderUnlessTheUserCancels) {
+    LoadSquareScene(2, 2);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    const auto before = FolderContents();
+    LoadSquareScene(3, 3);
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "waited for");
+        user.cancelWaits = cancel;
+        OtherProgramLock reader(folder, LOCK_SH);
+        user.onAwait = [&] {
+            if (!cancel) reader.LetGo();
+        };
+        EXPECT_EQ(SaveProject(folder, {}), cancel ? std::nullopt : std::optional(file));
+        EXPECT_EQ(FolderContents() == before, cancel);
+        EXPECT_TRUE(std::exchange(user.waits, {}).value(0).contains(file + ", perhaps another window"));
+    }
+    EXPECT_EQ(Reload().layerWidth, 3);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+// While another program saves the project, an open waits. Cancelled, it fails as a refused open does, with nothing
+// said; the other program done first, it goes on.
+TEST_F(ProjectTest, AnOpenWaitsForAnotherProgramsSaveUnlessTheUserCancels) {
+    LoadSquareScene(2, 2);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "waited for");
+        user.cancelWaits = cancel;
+        OtherProgramLock saving(folder, LOCK_EX);
+        user.onAwait = [&] {
+            if (!cancel) saving.LetGo();
+        };
+        FreeScene(g_Scene);
+        EXPECT_EQ(LoadProject(file).has_value(), !cancel);
+        EXPECT_EQ(g_Scene.objectCount == kNoScene, cancel);
+        if (!cancel) {
+            EXPECT_EQ(g_Scene.materials.at(1).layerWidth, 2);
+        }
+        EXPECT_EQ(user.waits.size(), 1);
+        user.waits.clear();
+    }
     EXPECT_THAT(user.messages, IsEmpty());
 }
 

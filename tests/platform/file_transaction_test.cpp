@@ -3,17 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <optional>
-#include <thread>
-
-#include <QRegularExpression>
-
 #include "platform/files.h"
+#include "support/other_program_lock.h"
 #include "support/program_test.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class FileTransactionTest : public ProgramTest {
 protected:
@@ -27,7 +24,12 @@ protected:
     }
 
     static QByteArray Read(const QString& name) { return ReadWholeFile(CommittedPath(name)).value_or("missing"); }
-    static QStringList Entries() { return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    // Beside the lock file, which stays.
+    static QStringList Entries() {
+        QStringList entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.removeAll(".velmaris-lock");
+        return entries;
+    }
 };
 
 TEST_F(FileTransactionTest, NothingChangesBeforeTheCommitAndPermissionsOutliveIt) {
@@ -107,39 +109,105 @@ TEST_F(FileTransactionTest, ASecondTransactionLeavesTheFirstAlone) {
     EXPECT_EQ(Read("a"), "new a");
 }
 
-// Whether the process waits for a lock, as the system lists them.
-bool WaitsForALock(pid_t process) {
-    QFile locks("/proc/locks");
-    return locks.open(QIODevice::ReadOnly) &&
-           QString(locks.readAll())
-               .contains(QRegularExpression(QString(R"(-> FLOCK +ADVISORY +WRITE +%1 )").arg(process)));
+TEST_F(FileTransactionTest, ATransactionWaitsForAReaderOfAnotherProgramAndSaysSo) {
+    OtherProgramLock reader(".", LOCK_SH);
+    QByteArray duringTheWait;
+    user.onAwait = [&] {
+        duringTheWait = Read("a") + Read("b");
+        reader.LetGo();
+    };
+    FileTransaction transaction(".", "the project");
+    ASSERT_TRUE(AddBoth(transaction) && transaction.Commit());
+    EXPECT_EQ(duringTheWait, "old aold b");
+    EXPECT_EQ(Read("a") + Read("b"), "new anew b");
+    ASSERT_EQ(user.waits.size(), 1);
+    EXPECT_TRUE(user.waits[0].startsWith("Another program is reading or saving the project, perhaps another window"));
 }
 
-TEST_F(FileTransactionTest, ATransactionInAnotherProcessWaitsForAReaderToEnd) {
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    // Made before the reader, which it would otherwise share.
-    const pid_t child = fork();
-    if (child == 0) {
-        char start = 0;
-        if (read(go[0], &start, 1) != 1) _exit(2);
-        FileTransaction transaction(".");
-        _exit(AddBoth(transaction) && transaction.Commit() ? 0 : 1);
+// The user who will not wait for the other program has nothing written, and nothing more said. Such a program may know
+// nothing of the lock file, and hold the folder itself.
+TEST_F(FileTransactionTest, AWaitThatIsCancelledWritesNothing) {
+    user.cancelWaits = true;
+    for (const auto on : {OtherProgramLock::On::LockFile, OtherProgramLock::On::Folder}) {
+        SCOPED_TRACE(on == OtherProgramLock::On::Folder ? "on the folder" : "on the lock file");
+        {
+            const OtherProgramLock saving(".", LOCK_EX, on);
+            EXPECT_EQ(FolderLock(".", FolderLock::Use::Read).GetState(), FolderLock::State::Cancelled);
+        }
+        {
+            const OtherProgramLock reader(".", LOCK_SH, on);
+            EXPECT_EQ(FolderLock(".", FolderLock::Use::Read).GetState(), FolderLock::State::Held);
+            FileTransaction transaction(".");
+            EXPECT_TRUE(transaction.WasCancelled());
+            EXPECT_FALSE(AddBoth(transaction) || transaction.Commit());
+        }
+        EXPECT_EQ(std::exchange(user.waits, {}).size(), 2);
     }
-    std::optional<FolderLock> reading(std::in_place, ".", FolderLock::Use::Read);
-    EXPECT_TRUE(reading->IsHeld());
-    EXPECT_EQ(write(go[1], "g", 1), 1);
-    int status = 0;
-    bool ended = false;
-    while (!WaitsForALock(child) && !(ended = waitpid(child, &status, WNOHANG) == child)) std::this_thread::yield();
-    EXPECT_FALSE(ended) << "the transaction did not wait";
+    EXPECT_THAT(user.messages, IsEmpty());
     EXPECT_EQ(Read("a") + Read("b"), "old aold b");
-    reading.reset();
-    if (!ended) waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(Read("a") + Read("b"), "new anew b");
-    close(go[0]);
-    close(go[1]);
+    EXPECT_THAT(Entries(), ElementsAre("a", "b"));
+}
+
+// Another program waiting for the folder must not wait on the user. Messages that come meanwhile, as from a repaint
+// during the wait, are told once it is let go.
+TEST_F(FileTransactionTest, MessagesToldWhileTheFolderIsHeldAreToldOnceItIsLetGo) {
+    OtherProgramLock saving(".", LOCK_EX);
+    user.onAwait = [&] {
+        TellUser("during the wait");
+        saving.LetGo();
+    };
+    {
+        const FolderLock lock(".", FolderLock::Use::Read);
+        EXPECT_TRUE(lock.IsHeld());
+        TellUser("under the lock");
+        EXPECT_THAT(user.messages, IsEmpty());
+    }
+    EXPECT_THAT(user.messages, ElementsAre("during the wait", "under the lock"));
+}
+
+// A reader that cannot open a lock file at all is not sure of its lock, and a transaction cannot go ahead. Here a lock
+// file that opens only for reading still locks (see the saves' tests for a file system on which it does not).
+TEST_F(FileTransactionTest, TheLockStatesFollowWhatTheLockFileCanBeOpenedFor) {
+    using State = FolderLock::State;
+    enum class LockFile { Plain, Folder, LinkToNothing };
+    const struct {
+        LockFile lockFile;
+        const char* what;
+        State reading;
+        State transaction;
+    } cases[] = {
+        {LockFile::Plain, "a file", State::Held, State::Held},
+        {LockFile::Folder, "a folder, which opens only for reading", State::Held, State::Held},
+        {LockFile::LinkToNothing, "a link to nothing, which does not open", State::WithoutLocks, State::Failed},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        QDir().rmdir(".velmaris-lock");
+        QFile::remove(".velmaris-lock");
+        if (test.lockFile == LockFile::Folder) {
+            ASSERT_TRUE(QDir().mkdir(".velmaris-lock"));
+        } else if (test.lockFile == LockFile::LinkToNothing) {
+            ASSERT_TRUE(QFile::link("nowhere", ".velmaris-lock"));
+        }
+        EXPECT_EQ(FolderLock(".", FolderLock::Use::Read).GetState(), test.reading);
+        EXPECT_EQ(FolderLock(".", FolderLock::Use::Transaction).GetState(), test.transaction);
+        FileTransaction transaction(".");
+        const bool committed = AddBoth(transaction) && transaction.Commit();
+        EXPECT_EQ(committed, test.transaction == State::Held);
+        if (!committed) {
+            EXPECT_EQ(transaction.FailedPath(), TempPath(".velmaris-lock"));
+        }
+        EXPECT_EQ(Read("a") + Read("b"), committed ? "new anew b" : "old aold b");
+        WriteFile("a", "old a");
+        WriteFile("b", "old b");
+    }
+    EXPECT_THAT(user.waits, IsEmpty());
+}
+
+// A folder that a transaction made holds nothing once the transaction ends uncommitted.
+TEST_F(FileTransactionTest, AFolderMadeForNothingIsRemoved) {
+    { const FileTransaction abandoned("new"); }
+    EXPECT_FALSE(QFileInfo::exists("new"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr std::size_t kLongestWrite = 2048;
 
 FaultyDisk* g_Disk = nullptr;
 WatchedReading* g_Reading = nullptr;
+bool g_NetworkLocks = false;
 
 // Sanitizers write to pipes of their own.
 bool IsFile(int descriptor) {
@@ -105,11 +106,27 @@ extern "C" int open64(const char* path, int flags, ...) {
     return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
+NetworkLocks::NetworkLocks() {
+    g_NetworkLocks = true;
+}
+
+NetworkLocks::~NetworkLocks() {
+    g_NetworkLocks = false;
+}
+
 extern "C" int flock(int descriptor, int operation) noexcept {
+    if (g_NetworkLocks && (operation & LOCK_EX) != 0 && (fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
     if (g_Reading && !g_Reading->Locks()) {
         errno = ENOLCK;
         return -1;
     }
-    if (g_Reading && (operation & LOCK_NB) == 0) g_Reading->Waiting();
-    return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+    const int result = static_cast<int>(syscall(SYS_flock, descriptor, operation));
+    if (result != 0 && errno == EWOULDBLOCK && g_Reading) {
+        g_Reading->Waiting();
+        errno = EWOULDBLOCK;
+    }
+    return result;
 }

@@ -39,8 +39,8 @@ private:
     std::string calls_;
 };
 
-// While it lives, `opening` is called before the program opens a file to read it, and `waiting` before it waits for a
-// lock. A file system without locks has none to give.
+// While it lives, `opening` is called before the program opens a file to read it, and `waiting` when a try for a lock
+// finds it held. A file system without locks has none to give.
 class WatchedReading {
 public:
     WatchedReading(std::function<void()> opening, std::function<void()> waiting, bool locks = true);
@@ -56,4 +56,13 @@ private:
     std::function<void()> waiting_;
     bool locks_;
     WatchedReading* previous_;
+};
+
+// While it lives, flock acts as on a file system that locks over the network: an exclusive lock needs a file open for
+// writing, which a folder cannot be.
+class NetworkLocks {
+public:
+    NetworkLocks();
+    ~NetworkLocks();
+    Q_DISABLE_COPY_MOVE(NetworkLocks)
 };

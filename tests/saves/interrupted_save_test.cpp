@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "saves/faulty_disk.h"
 #include "scene/dib_files.h"
+#include "support/other_program_lock.h"
 #include "support/program_test.h"
 #include "support/test_scenes.h"
 
@@ -401,6 +402,33 @@ TEST_F(SaveAndOpenTest, ASaveThatWaitedForAnotherSeesIt) {
     }
     EXPECT_TRUE(mine.changedOnDisk);
     EXPECT_FALSE(mine.path);
+    FreeScene(g_Scene);
+    ASSERT_TRUE(LoadProject(file));
+    EXPECT_TRUE(SceneContents() == newScene);
+    EXPECT_THAT(user.messages, IsEmpty());
+}
+
+// On a file system that locks over the network, an exclusive lock needs a file open for writing. A save keeps out a
+// reader through the lock file all the same; one that can open that file only for reading is refused, rather than go
+// ahead as if nobody read the project. A reader is sure of its lock there.
+TEST_F(SaveAndOpenTest, OverTheNetworkASaveWaitsForAReaderOrIsRefused) {
+    const NetworkLocks network;
+    const Files saved = FilesIn(folder);
+    user.cancelWaits = true;
+    {
+        const OtherProgramLock reader(folder, LOCK_SH);
+        EXPECT_FALSE(Save());
+    }
+    EXPECT_EQ(user.waits.size(), 1);
+    EXPECT_EQ(FilesIn(folder), saved);
+
+    const QString lockFile = folder + "/.velmaris-lock";
+    ASSERT_TRUE(QFile::remove(lockFile) && QDir().mkdir(lockFile));
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(user.messages, QStringList{"Error saving " + lockFile + "\nIs a directory"});
+    EXPECT_EQ(FilesIn(folder), saved);
+
+    user.messages.clear();
     FreeScene(g_Scene);
     ASSERT_TRUE(LoadProject(file));
     EXPECT_TRUE(SceneContents() == newScene);

@@ -1,5 +1,8 @@
 #include "support/scripted_prompts.h"
 
+#include <chrono>
+#include <thread>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,4 +33,14 @@ std::optional<QString> ScriptedPrompts::ChooseFile(const FileRequest& request) {
     std::optional<QString> path = TakeNext(files);
     if (path) QDir::setCurrent(QFileInfo(*path).absolutePath());
     return path;
+}
+
+bool ScriptedPrompts::Await(const Message& message, const std::function<bool()>& ended) {
+    waits << message.text;
+    if (onAwait) onAwait();
+    while (!ended()) {
+        if (cancelWaits) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }

@@ -30,6 +30,12 @@ public:
     // Called as each message is told.
     std::function<void()> onTell;
 
+    // A wait for another program notes what it says, calls onAwait, and is then cancelled at once with cancelWaits,
+    // or otherwise lasts until it is over.
+    QStringList waits;
+    std::function<void()> onAwait;
+    bool cancelWaits = false;
+
     void Tell(const Message& message) override {
         messages << message.text;
         if (onTell) onTell();
@@ -43,7 +49,7 @@ public:
     void EndProgress() override {}
     void BeginWait() override {}
     void EndWait() override {}
-    void Await(const std::function<void()>& wait) override { wait(); }
+    bool Await(const Message& message, const std::function<bool()>& ended) override;
 
 private:
     Prompts* previous_;
