@@ -259,6 +259,20 @@ qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, 
     return library + std::max(ours, beside);
 }
 
+// What reading the header holds at once besides the file. The Photoshop coder reads the file's resources into a block
+// of their size and copies each into a profile of its own, and checks only the first of those allocations: where the
+// first is served from memory that the heap kept after a large picture was freed and the second finds no room, the
+// library ends the process.
+qint64 HeaderReadBytes(QByteArrayView contents, std::string_view coder) {
+    constexpr int kPhotoshopHeaderSize = 26;
+    constexpr qint64 kResourceCopies = 2;
+    if (coder != "PSD") return 0;
+    ByteReader file(contents, std::endian::big);
+    file.Seek(kPhotoshopHeaderSize);
+    file.Skip(file.Read<std::uint32_t>());  // the colour data
+    return kResourceCopies * file.Read<std::uint32_t>();
+}
+
 qint64 TexelsOf(QSize size) {
     return qint64{size.width()} * size.height();
 }
@@ -279,6 +293,7 @@ ImageResult Changed(const QImage& picture, qint64 workBytes, Change change) {
 
 MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder) {
     return Guarded([&] {
+        RequireAvailableMemory(HeaderReadBytes(contents, coder));
         const Magick::Image header = Read(contents, coder, Reading::HeaderOnly);
         const QSize size(static_cast<int>(header.columns()), static_cast<int>(header.rows()));
         // Limits in force below the program's would have the library fail at the decode, as if the file were damaged.
