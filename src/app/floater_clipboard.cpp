@@ -23,6 +23,7 @@
 
 namespace {
 
+// The picture that a program itself puts on the clipboard, not as a file.
 constexpr char kImageMimeType[] = "application/x-qt-image";
 constexpr char kPngMimeType[] = "image/png";
 constexpr char kBmpMimeType[] = "image/bmp";
@@ -100,9 +101,6 @@ constexpr struct {
     {"image/tiff", ImageFileType::Tiff}, {"image/x-tga", ImageFileType::Targa}, {"image/jpeg", ImageFileType::Jpeg},
 };
 
-// The picture that a program itself puts on the clipboard, not as a file.
-constexpr char kQtImageMimeType[] = "application/x-qt-image";
-
 // The most that Qt's reader takes for a texel, in the widest format that it decodes to.
 constexpr qint64 kWidestQtTexelBytes = 16;
 
@@ -149,7 +147,7 @@ ImageResult PictureOf(const QMimeData& data) {
         const QList<QByteArray> formats = QImageReader::imageFormatsForMimeType(mimeType.toLatin1());
         if (!formats.isEmpty() && !IsDrawing(formats.first())) return QtPictureOf(data, mimeType, formats.first());
     }
-    if (data.formats().contains(kQtImageMimeType)) return {data.imageData().value<QImage>()};
+    if (data.formats().contains(kImageMimeType)) return {data.imageData().value<QImage>()};
     return {};
 }
 

@@ -13,9 +13,7 @@
 
 namespace {
 
-// Large enough for few writes to the disk, small beside a picture.
-constexpr qsizetype kPieceBytes = 1 << 20;
-// A coder's own state, such as a compressor's tables and windows, and what the piece may grow to past kPieceBytes.
+// A coder's own state, such as a compressor's tables and windows, and what the piece may grow to past its size.
 // With the rows below, a save was measured to add 2 to 3 MB to the peak for maps of 4096 to 12000 texels a side, in
 // every format, against a count of 4.5 to 5.2 MB.
 constexpr qint64 kCoderStateBytes = 3 << 20;
@@ -29,7 +27,9 @@ constexpr int kDotsPerInch = 72;
 // Hands the file to the sink a piece at a time. After the sink has refused a piece, everything fails.
 class PieceWriter {
 public:
-    explicit PieceWriter(const ByteSink& sink) : sink_(sink) { file_.Reserve(kPieceBytes + (kPieceBytes >> 2)); }
+    explicit PieceWriter(const ByteSink& sink) : sink_(sink) {
+        file_.Reserve(kEncodedPieceBytes + (kEncodedPieceBytes >> 2));
+    }
 
     ByteWriter& File() { return file_; }
 
@@ -40,7 +40,7 @@ public:
 
     // Hands on the piece once it is large enough, or whatever is left at the end.
     bool Flush(bool last = false) {
-        if (!ok_ || (!last && file_.Size() < kPieceBytes)) return ok_;
+        if (!ok_ || (!last && file_.Size() < kEncodedPieceBytes)) return ok_;
         ok_ = sink_(file_.Bytes());
         file_.Clear();
         return ok_;
@@ -316,7 +316,7 @@ bool WritePict(const ConstPixelRows& rows, PieceWriter& output) {
 }  // namespace
 
 qint64 EncodeWorkBytes(int width, int bytesPerPixel) {
-    return kPieceBytes + kCoderStateBytes + kRowsHeld * width * bytesPerPixel;
+    return kEncodedPieceBytes + kCoderStateBytes + kRowsHeld * width * bytesPerPixel;
 }
 
 Encoding EncodeRows(const ConstPixelRows& rows, ImageFileType type, const ByteSink& sink) {
