@@ -104,5 +104,11 @@ void ReportImageWrite(ImageWrite written, const QString& path) {
     case ImageWrite::Written: break;
     case ImageWrite::Failed: TellUser("Error saving " + QFileInfo(path).fileName()); break;
     case ImageWrite::OutOfMemory: ReportOutOfMemory(); break;
+    case ImageWrite::TooWide:
+        TellUser(QString("Error saving %1\nA PICT file cannot hold a picture wider than %2 texels. Please save it in "
+                         "another format.")
+                     .arg(QFileInfo(path).fileName())
+                     .arg(kMaxPictWidth));
+        break;
     }
 }
