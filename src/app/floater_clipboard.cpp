@@ -152,9 +152,9 @@ ImageResult PictureOf(const QMimeData& data) {
 }
 
 // The picture is opaque in the colour map and leaves the other maps alone.
-BlockResult PasteFloaterDib(const QMimeData& data, FloaterPlanes& planes) {
-    const auto [picture, outOfMemory] = PictureOf(data);
-    if (outOfMemory) return BlockResult::OutOfMemory;
+BlockResult PasteFloaterDib(const ImageResult& read, FloaterPlanes& planes) {
+    const QImage& picture = read.picture;
+    if (read.outOfMemory) return BlockResult::OutOfMemory;
     if (!CDIB::IsValidSize(picture.width(), picture.height())) return BlockResult::Damaged;
     if (!planes.Create(picture.size()) || !ImgGetDib(picture, 24, planes.values[MapType::Colour])) {
         return BlockResult::OutOfMemory;
@@ -201,7 +201,15 @@ void PasteFloaterFromClipboard() {
     const QMimeData* data = ClipboardPictureData();
     if (!data) return;
     FloaterPlanes planes;
-    switch (data->hasFormat(kFloaterMimeType) ? PasteFloaterPrivate(*data, planes) : PasteFloaterDib(*data, planes)) {
+    BlockResult result = BlockResult::Ok;
+    if (data->hasFormat(kFloaterMimeType)) {
+        result = PasteFloaterPrivate(*data, planes);
+    } else {
+        const ImageResult picture = PictureOf(*data);
+        if (picture.missingPolicy) return ReportMissingPolicy();
+        result = PasteFloaterDib(picture, planes);
+    }
+    switch (result) {
     case BlockResult::Ok:
         ReplaceFloater(std::move(planes), FloaterState::Pasted);
         ResetFloaterTransform();

@@ -135,7 +135,8 @@ ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     }
 
     const MagickHeader header = MagickReadHeader(contents, CoderOf(type));
-    if (header.outOfMemory) return outOfMemory;
+    if (header.outOfMemory || header.missingPolicy)
+        return {.outOfMemory = header.outOfMemory, .missingPolicy = header.missingPolicy};
     if (!IsValidImageSize(header.size.width(), header.size.height())) return {};
     if (Exceeds(header.size, header.decodeBytesPerTexel)) return outOfMemory;
     ImageResult read = MagickDecode(contents, CoderOf(type));
