@@ -23,6 +23,7 @@
 
 namespace {
 
+// The picture that a program itself puts on the clipboard, not as a file.
 constexpr char kImageMimeType[] = "application/x-qt-image";
 constexpr char kPngMimeType[] = "image/png";
 constexpr char kBmpMimeType[] = "image/bmp";
@@ -100,9 +101,6 @@ constexpr struct {
     {"image/tiff", ImageFileType::Tiff}, {"image/x-tga", ImageFileType::Targa}, {"image/jpeg", ImageFileType::Jpeg},
 };
 
-// The picture that a program itself puts on the clipboard, not as a file.
-constexpr char kQtImageMimeType[] = "application/x-qt-image";
-
 // The most that Qt's reader takes for a texel, in the widest format that it decodes to.
 constexpr qint64 kWidestQtTexelBytes = 16;
 
@@ -149,14 +147,14 @@ ImageResult PictureOf(const QMimeData& data) {
         const QList<QByteArray> formats = QImageReader::imageFormatsForMimeType(mimeType.toLatin1());
         if (!formats.isEmpty() && !IsDrawing(formats.first())) return QtPictureOf(data, mimeType, formats.first());
     }
-    if (data.formats().contains(kQtImageMimeType)) return {data.imageData().value<QImage>()};
+    if (data.formats().contains(kImageMimeType)) return {data.imageData().value<QImage>()};
     return {};
 }
 
 // The picture is opaque in the colour map and leaves the other maps alone.
-BlockResult PasteFloaterDib(const QMimeData& data, FloaterPlanes& planes) {
-    const auto [picture, outOfMemory] = PictureOf(data);
-    if (outOfMemory) return BlockResult::OutOfMemory;
+BlockResult PasteFloaterDib(const ImageResult& read, FloaterPlanes& planes) {
+    const QImage& picture = read.picture;
+    if (read.outOfMemory) return BlockResult::OutOfMemory;
     if (!CDIB::IsValidSize(picture.width(), picture.height())) return BlockResult::Damaged;
     if (!planes.Create(picture.size()) || !ImgGetDib(picture, 24, planes.values[MapType::Colour])) {
         return BlockResult::OutOfMemory;
@@ -203,7 +201,15 @@ void PasteFloaterFromClipboard() {
     const QMimeData* data = ClipboardPictureData();
     if (!data) return;
     FloaterPlanes planes;
-    switch (data->hasFormat(kFloaterMimeType) ? PasteFloaterPrivate(*data, planes) : PasteFloaterDib(*data, planes)) {
+    BlockResult result = BlockResult::Ok;
+    if (data->hasFormat(kFloaterMimeType)) {
+        result = PasteFloaterPrivate(*data, planes);
+    } else {
+        const ImageResult picture = PictureOf(*data);
+        if (picture.missingPolicy) return ReportMissingPolicy();
+        result = PasteFloaterDib(picture, planes);
+    }
+    switch (result) {
     case BlockResult::Ok:
         ReplaceFloater(std::move(planes), FloaterState::Pasted);
         ResetFloaterTransform();

@@ -40,12 +40,14 @@ std::optional<QString> ChooseImageFile(FileRequest request) {
 }
 
 bool LoadImageFileIntoDib(const QString& path, CDIB& target) {
-    const auto [picture, outOfMemory] = ImgReadFile(path, GifFiles::Read);
+    const auto [picture, outOfMemory, missingPolicy] = ImgReadFile(path, GifFiles::Read);
     if (picture.isNull()) {
+        if (missingPolicy) return ReportMissingPolicy(), false;
         outOfMemory ? ReportOutOfMemory() : ReportImageLoadError(path);
         return false;
     }
     const ImageResult resampled = ImgResample(picture, target.Bounds().size());
+    if (resampled.missingPolicy) return ReportMissingPolicy(), false;
     if (resampled.picture.isNull() && !resampled.outOfMemory) {
         ReportImageLoadError(path);
         return false;

@@ -26,8 +26,11 @@ ImageResult ReadMapFile(const QString& path) {
         return {};
     }
     ImageResult read = ImgReadFile(path, GifFiles::Read);
-    if (read.picture.isNull() && !read.outOfMemory)
+    if (read.missingPolicy) {
+        ReportMissingPolicy();
+    } else if (read.picture.isNull() && !read.outOfMemory) {
         TellUser(path + "  -  file load error.  Possibly corrupt file, or unsupported file type.");
+    }
     return read;
 }
 

@@ -13,10 +13,10 @@ void LoadBitmapPaintImages() {
     for (const PaintImage image : kPaintImages) {
         if (!paint.Uses(image)) continue;
         const QString path = ResolvePaintImagePath(paint.Path(image));
-        const auto [picture, outOfMemory] = ImgReadFile(path);
-        if (outOfMemory) {
+        const auto [picture, outOfMemory, missingPolicy] = ImgReadFile(path);
+        if (outOfMemory || missingPolicy) {
             FreeBitmapPaintImages();
-            return ReportOutOfMemory();
+            return missingPolicy ? ReportMissingPolicy() : ReportOutOfMemory();
         }
         paint.UseFlag(image) = !picture.isNull();
         if (picture.isNull()) {

@@ -25,7 +25,11 @@ ImageResult Turned(const CDIB& plane, Turn turn) {
 // A failure of the imaging library that is not a lack of memory is no reason to tell the user to find more.
 bool Store(const ImageResult& result, int bitsPerPixel, CDIB& plane) {
     if (ImgGetDib(result.picture, bitsPerPixel, plane)) return true;
-    result.picture.isNull() && !result.outOfMemory ? TellUser(kImageOperationFailed) : ReportOutOfMemory();
+    if (result.missingPolicy) {
+        ReportMissingPolicy();
+    } else {
+        result.picture.isNull() && !result.outOfMemory ? TellUser(kImageOperationFailed) : ReportOutOfMemory();
+    }
     return false;
 }
 

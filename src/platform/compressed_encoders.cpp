@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr qsizetype kPieceBytes = 1 << 20;
 // Level 7 of 9, and each row filtered in whichever way packs best: what the program's PNG files have always had.
 constexpr int kPngCompressionLevel = 7;
 constexpr int kJpegQuality = 95;
@@ -105,7 +104,7 @@ JpegOutput& OutputOf(j_compress_ptr jpeg) {
 }  // namespace
 
 Encoding EncodePng(const ConstPixelRows& rows, const ByteSink& sink) {
-    PngOutput output{.sink = &sink, .piece = std::vector<char>(kPieceBytes)};
+    PngOutput output{.sink = &sink, .piece = std::vector<char>(kEncodedPieceBytes)};
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, PngError, [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -135,7 +134,7 @@ Encoding EncodePng(const ConstPixelRows& rows, const ByteSink& sink) {
 
 Encoding EncodeJpeg(const ConstPixelRows& rows, const ByteSink& sink) {
     JpegErrors errors{};
-    JpegOutput output{.sink = &sink, .piece = std::vector<JOCTET>(kPieceBytes)};
+    JpegOutput output{.sink = &sink, .piece = std::vector<JOCTET>(kEncodedPieceBytes)};
     jpeg_compress_struct jpeg{};
     jpeg.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = [](j_common_ptr info) {

@@ -13,9 +13,7 @@
 
 namespace {
 
-// Large enough for few writes to the disk, small beside a picture.
-constexpr qsizetype kPieceBytes = 1 << 20;
-// A coder's own state, such as a compressor's tables and windows, and what the piece may grow to past kPieceBytes.
+// A coder's own state, such as a compressor's tables and windows, and what the piece may grow to past its size.
 // With the rows below, a save was measured to add 2 to 3 MB to the peak for maps of 4096 to 12000 texels a side, in
 // every format, against a count of 4.5 to 5.2 MB.
 constexpr qint64 kCoderStateBytes = 3 << 20;
@@ -29,7 +27,9 @@ constexpr int kDotsPerInch = 72;
 // Hands the file to the sink a piece at a time. After the sink has refused a piece, everything fails.
 class PieceWriter {
 public:
-    explicit PieceWriter(const ByteSink& sink) : sink_(sink) { file_.Reserve(kPieceBytes + (kPieceBytes >> 2)); }
+    explicit PieceWriter(const ByteSink& sink) : sink_(sink) {
+        file_.Reserve(kEncodedPieceBytes + (kEncodedPieceBytes >> 2));
+    }
 
     ByteWriter& File() { return file_; }
 
@@ -40,7 +40,7 @@ public:
 
     // Hands on the piece once it is large enough, or whatever is left at the end.
     bool Flush(bool last = false) {
-        if (!ok_ || (!last && file_.Size() < kPieceBytes)) return ok_;
+        if (!ok_ || (!last && file_.Size() < kEncodedPieceBytes)) return ok_;
         ok_ = sink_(file_.Bytes());
         file_.Clear();
         return ok_;
@@ -251,14 +251,44 @@ void PackBits(const std::uint8_t* in, int size, ByteWriter& out) {
     flushPlain(size);
 }
 
-// Version 2, one pixel map of 32 bits a pixel, each row's red, green and blue packed one after another.
+// The layout of a PICT file's rows of direct pixels. The published one gives a packed row's length in two bytes when
+// the pixel map's rows are longer than 250 bytes, and leaves rows shorter than 8 bytes unpacked; the imaging library
+// that reads PICT files here goes instead by how many bytes a row of its planes has, planes × width, and by 200 and 8,
+// and reads that many bytes of an unpacked row. With red, green and blue alone the two disagree at widths 1, 2 and 63
+// to 66; with an opaque alpha plane before them they agree there, so those widths have four planes and all others
+// three.
+struct PictRows {
+    int rowBytes = 0;  // of the pixel map
+    int planes = 0;
+    bool packed = false;
+    bool wordCounts = false;
+
+    explicit PictRows(int width) : rowBytes(4 * width) {
+        constexpr int kLongestByteCountRow = 250;
+        constexpr int kShortestPackedRow = 8;
+        constexpr int kLibraryLongestByteCountRow = 200;
+        packed = rowBytes >= kShortestPackedRow;
+        wordCounts = rowBytes > kLongestByteCountRow;
+        const auto agrees = [&](int count) {
+            const int libraryBytes = count * width;
+            // An unpacked row is as long as the pixel map says in the one, and as its planes in the other.
+            const bool samePacking = packed ? libraryBytes >= kShortestPackedRow : libraryBytes == rowBytes;
+            return samePacking && (libraryBytes > kLibraryLongestByteCountRow) == wordCounts;
+        };
+        planes = agrees(3) ? 3 : 4;
+    }
+};
+
+// Version 2, one pixel map of 32 bits a pixel, each row's red, green and blue (after an opaque alpha where PictRows
+// asks for one) packed one after another.
 bool WritePict(const ConstPixelRows& rows, PieceWriter& output) {
     constexpr int kBlankHeader = 512;
     constexpr std::uint16_t kPixelMapFlag = 0x8000;
-    constexpr int kLongestRowBytes = 0x7FFF;  // beside the flag
-    constexpr int kShortCounts = 250;         // rows of more bytes give their packed length in two bytes
-    const int rowBytes = 4 * rows.width;
-    if (rowBytes > kLongestRowBytes) return false;
+    constexpr std::uint16_t kUnpacked = 1;
+    constexpr std::uint16_t kPackedByPlane = 4;
+    constexpr std::uint8_t kOpaque = 0xFF;
+    if (rows.width > kMaxPictWidth) return false;
+    const PictRows layout(rows.width);
     const std::uint32_t fixedDpi = std::uint32_t{kDotsPerInch} << 16;
     const auto frame = [&] {
         for (const int side : {0, 0, rows.height, rows.width}) output.BigEndian<std::uint16_t>(side);
@@ -276,36 +306,44 @@ bool WritePict(const ConstPixelRows& rows, PieceWriter& output) {
     frame();
     output.BigEndian<std::uint16_t>(0x009A);  // direct bits
     output.BigEndian<std::uint32_t>(0xFF);
-    output.BigEndian<std::uint16_t>(static_cast<std::uint16_t>(kPixelMapFlag | rowBytes));
+    output.BigEndian<std::uint16_t>(static_cast<std::uint16_t>(kPixelMapFlag | layout.rowBytes));
     frame();
     output.BigEndian<std::uint16_t>(0);  // version
-    output.BigEndian<std::uint16_t>(4);  // packed channel by channel
+    output.BigEndian<std::uint16_t>(layout.packed ? kPackedByPlane : kUnpacked);
     output.BigEndian<std::uint32_t>(0);
     output.BigEndian<std::uint32_t>(fixedDpi);
     output.BigEndian<std::uint32_t>(fixedDpi);
-    for (const std::uint16_t word : {16, 32, 3, 8}) output.BigEndian<std::uint16_t>(word);  // direct, 3 × 8 of 32
+    // Direct pixels of 32 bits, in planes of 8.
+    for (const int word : {16, 32, layout.planes, 8}) output.BigEndian<std::uint16_t>(static_cast<std::uint16_t>(word));
     file.WriteZeros(12);
     frame();
     frame();
     output.BigEndian<std::uint16_t>(0);  // copied as it is
 
-    std::vector<std::uint8_t> planes(3 * rows.width);
+    // Unpacked, a row is its pixels, an alpha or unused byte and then red, green and blue: the planes of one pixel.
+    std::vector<std::uint8_t> planes(static_cast<std::size_t>(layout.planes) * rows.width, kOpaque);
+    std::uint8_t* const colours = planes.data() + (layout.planes - 3) * rows.width;
     ByteWriter packed;
     packed.Reserve(2 * static_cast<qsizetype>(planes.size()));
     qint64 written = 0;
     for (int y = 0; y < rows.height; ++y) {
         for (int channel = 2; channel >= 0; --channel) {
-            CopyChannel(rows.Row(y), rows, channel, planes.data() + (2 - channel) * rows.width);
+            CopyChannel(rows.Row(y), rows, channel, colours + (2 - channel) * rows.width);
         }
         packed.Clear();
-        PackBits(planes.data(), static_cast<int>(planes.size()), packed);
-        if (rowBytes > kShortCounts) {
-            output.BigEndian<std::uint16_t>(static_cast<std::uint16_t>(packed.Size()));
+        if (!layout.packed) {
+            packed.WriteBytes({planes.data(), static_cast<qsizetype>(planes.size())});
         } else {
-            file.Write<std::uint8_t>(static_cast<std::uint8_t>(packed.Size()));
+            PackBits(planes.data(), static_cast<int>(planes.size()), packed);
+            if (layout.wordCounts) {
+                output.BigEndian<std::uint16_t>(static_cast<std::uint16_t>(packed.Size()));
+            } else {
+                file.Write<std::uint8_t>(static_cast<std::uint8_t>(packed.Size()));
+            }
+            written += layout.wordCounts ? 2 : 1;
         }
         file.WriteBytes(packed.Bytes());
-        written += packed.Size() + (rowBytes > kShortCounts ? 2 : 1);
+        written += packed.Size();
         if (!output.Flush()) return false;
     }
     file.WriteZeros(written % 2);
@@ -316,7 +354,7 @@ bool WritePict(const ConstPixelRows& rows, PieceWriter& output) {
 }  // namespace
 
 qint64 EncodeWorkBytes(int width, int bytesPerPixel) {
-    return kPieceBytes + kCoderStateBytes + kRowsHeld * width * bytesPerPixel;
+    return kEncodedPieceBytes + kCoderStateBytes + kRowsHeld * width * bytesPerPixel;
 }
 
 Encoding EncodeRows(const ConstPixelRows& rows, ImageFileType type, const ByteSink& sink) {

@@ -12,6 +12,10 @@ enum class Encoding {
     OutOfMemory,  // a coder could not get the little that it works in
 };
 
+// The size of the pieces that an encoder hands to its sink: large enough for few writes to the disk, small beside a
+// picture.
+inline constexpr qsizetype kEncodedPieceBytes = 1 << 20;
+
 // What an encoder holds at once besides the picture: a few rows and the piece on its way to the sink, and a coder's own
 // state. Every encoder writes a row as soon as it has it, so this grows with the width and never with the height.
 qint64 EncodeWorkBytes(int width, int bytesPerPixel);

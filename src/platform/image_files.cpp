@@ -20,8 +20,6 @@ namespace {
 
 // A PICT file starts with 512 bytes of anything, then a size and a frame.
 constexpr int kPictVersionOffset = 522;
-// The library writes a narrower PICT file that it cannot read back.
-constexpr int kMinPictWidth = 3;
 // Enough of a file to tell its type.
 constexpr int kProbeSize = 1024;
 
@@ -137,7 +135,8 @@ ImageResult ImgReadContents(QByteArrayView contents, GifFiles gifs) {
     }
 
     const MagickHeader header = MagickReadHeader(contents, CoderOf(type));
-    if (header.outOfMemory) return outOfMemory;
+    if (header.outOfMemory || header.missingPolicy)
+        return {.outOfMemory = header.outOfMemory, .missingPolicy = header.missingPolicy};
     if (!IsValidImageSize(header.size.width(), header.size.height())) return {};
     if (Exceeds(header.size, header.decodeBytesPerTexel)) return outOfMemory;
     ImageResult read = MagickDecode(contents, CoderOf(type));
@@ -163,7 +162,6 @@ namespace {
 // The picture as the encoders take it, a palette picture with its colours; null when the type cannot take it.
 ImageResult PlainPicture(const QImage& image, ImageFileType type) {
     if (type == ImageFileType::Unknown || type == ImageFileType::Gif || image.isNull()) return {};
-    if (type == ImageFileType::Pict && image.width() < kMinPictWidth) return {};
     return ImageResult::Own(ImgApplyPalette(image));
 }
 
@@ -189,7 +187,7 @@ EncodedImage ImgEncode(const QImage& image, ImageFileType type) {
 }
 
 ImageWrite ImgWriteRows(const ConstPixelRows& rows, const QString& path, ImageFileType type) {
-    if (type == ImageFileType::Pict && rows.width < kMinPictWidth) return ImageWrite::Failed;
+    if (type == ImageFileType::Pict && rows.width > kMaxPictWidth) return ImageWrite::TooWide;
     if (ExceedsEncodeWork(rows)) return ImageWrite::OutOfMemory;
     Encoding encoded = Encoding::Failed;
     const bool written = ReplaceFile(path, [&](const ByteSink& write) {

@@ -16,6 +16,9 @@ inline constexpr int kMaxImageSide = 16384;
 // Nor is a file of such a picture larger than this: four channels of 32 bits, uncompressed, and room for the rest.
 inline constexpr qint64 kMaxImageFileBytes = qint64{kMaxImageSide} * kMaxImageSide * 16 + (1 << 20);
 
+// Nor is a PICT file wider than this: its pixel map's rows have four bytes a texel and give their length in 15 bits.
+inline constexpr int kMaxPictWidth = 0x7FFF / 4;
+
 constexpr bool IsValidImageSize(int width, int height) {
     return width >= 1 && width <= kMaxImageSide && height >= 1 && height <= kMaxImageSide;
 }
@@ -76,6 +79,7 @@ enum class ImageWrite {
     Written,
     Failed,       // the format cannot take the picture, or the file could not be written
     OutOfMemory,  // encoding it would not fit in the memory left
+    TooWide,      // for a PICT file, which holds at most kMaxPictWidth texels across
 };
 
 // Without a type, the path's extension chooses it. The file is written as it is encoded, a band of rows at a time,

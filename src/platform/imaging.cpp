@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include <QDir>
 #include <QTransform>
 
 #include "platform/image_files.h"
 #include "platform/magick.h"
+#include "platform/magick_start.h"
+#include "platform/prompts.h"
 #include "platform/system_memory.h"
 
 namespace {
@@ -130,4 +133,10 @@ ImageResult ImgReduceColours(const QImage& image, ColourReduction reduction) {
     const ImageResult reduced = Reduced(image, reduction);
     if (reduced.picture.isNull() || IsGrey(image)) return reduced;
     return ImageResult::Own(ImgTo24Bit(reduced.picture));
+}
+
+void ReportMissingPolicy() {
+    TellUser(QString("The file %1 is missing from Velmaris's installation. Without it the imaging library keeps this "
+                     "system's limits, under which this picture could not be used. Please install Velmaris again.")
+                 .arg(QDir::toNativeSeparators(StartMagick().missingPolicy)));
 }

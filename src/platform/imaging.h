@@ -10,10 +10,16 @@
 struct ImageResult {
     QImage picture;            // null when there is none
     bool outOfMemory = false;  // for that reason, and not because the picture or its file could not be used
+    // For that reason: the program's policy for the imaging library is missing from the installation, and the limits
+    // that hold instead do not allow the picture (see magick_start.h).
+    bool missingPolicy = false;
 
     // The result of one of our own operations, which fail only for lack of memory.
     static ImageResult Own(const QImage& picture) { return {picture, picture.isNull()}; }
 };
+
+// Tells the user, for a result with `missingPolicy`, which file is missing from the installation.
+void ReportMissingPolicy();
 
 QImage ImgFlipVertical(const QImage& image);
 QImage ImgFlipHorizontal(const QImage& image);

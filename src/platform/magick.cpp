@@ -21,18 +21,37 @@ namespace {
 constexpr int kPaletteSize = 256;
 constexpr std::size_t kLargest4BitPalette = 16;
 
-// The result of `work`; when it throws, an empty one that tells whether memory ran out. Anything else that the library
-// throws means that it could not do the work: a damaged file, or a format that it cannot write.
+// Thrown when the limits in force do not allow a picture because the program's policy is missing.
+struct PolicyRefusal {};
+
+// Whether the library takes a picture of `size` that it holds at `bytesPerTexel`; throws when it does not.
+void RequireAllowed(QSize size, qint64 bytesPerTexel) {
+    const MagickLimits& limits = StartMagick();
+    if (limits.Allow(size, bytesPerTexel)) return;
+    if (!limits.missingPolicy.isEmpty()) throw PolicyRefusal();
+    throw std::bad_alloc();
+}
+
+// The result of `work`; when it throws, an empty one that tells whether memory ran out, or whether the library's limits
+// refused the work for want of the program's policy. Anything else that the library throws means that it could not do
+// the work: a damaged file, or a format that it cannot write. Without the program's policy, though, the library may
+// also refuse a picture beyond a system's caps without a word, as its PNG coder does one that is too wide, so any
+// failure is put down to the missing file.
 template <class Work>
 auto Guarded(Work work) -> decltype(work()) {
     try {
         StartMagick();
         return work();
+    } catch (const PolicyRefusal&) {
+        return {.missingPolicy = true};
     } catch (const Magick::ErrorResourceLimit&) {
+        // Under the program's policy only memory limits the library; under a system's, its caps do first.
+        if (!StartMagick().missingPolicy.isEmpty()) return {.missingPolicy = true};
         return {.outOfMemory = true};
     } catch (const std::bad_alloc&) {
         return {.outOfMemory = true};
     } catch (const std::exception&) {
+        if (!StartMagick().missingPolicy.isEmpty()) return {.missingPolicy = true};
         return {};
     }
 }
@@ -53,7 +72,7 @@ Pixels* Checked(Pixels* pixels) {
 }
 
 Magick::Image ToMagick(const QImage& picture) {
-    if (!StartMagick().Allow(picture.size(), kImagingWorkBytesPerTexel)) throw std::bad_alloc();
+    RequireAllowed(picture.size(), kImagingWorkBytesPerTexel);
     const bool grey = picture.depth() == 8;
     Magick::Image image(Magick::Geometry(picture.width(), picture.height()), Magick::Color(0, 0, 0));
     image.quiet(true);
@@ -259,6 +278,20 @@ qint64 DecodeBytesPerTexel(const Magick::Image& header, std::string_view coder, 
     return library + std::max(ours, beside);
 }
 
+// What reading the header holds at once besides the file. The Photoshop coder reads the file's resources into a block
+// of their size and copies each into a profile of its own, and checks only the first of those allocations: where the
+// first is served from memory that the heap kept after a large picture was freed and the second finds no room, the
+// library ends the process.
+qint64 HeaderReadBytes(QByteArrayView contents, std::string_view coder) {
+    constexpr int kPhotoshopHeaderSize = 26;
+    constexpr qint64 kResourceCopies = 2;
+    if (coder != "PSD") return 0;
+    ByteReader file(contents, std::endian::big);
+    file.Seek(kPhotoshopHeaderSize);
+    file.Skip(file.Read<std::uint32_t>());  // the colour data
+    return kResourceCopies * file.Read<std::uint32_t>();
+}
+
 qint64 TexelsOf(QSize size) {
     return qint64{size.width()} * size.height();
 }
@@ -279,11 +312,12 @@ ImageResult Changed(const QImage& picture, qint64 workBytes, Change change) {
 
 MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder) {
     return Guarded([&] {
+        RequireAvailableMemory(HeaderReadBytes(contents, coder));
         const Magick::Image header = Read(contents, coder, Reading::HeaderOnly);
         const QSize size(static_cast<int>(header.columns()), static_cast<int>(header.rows()));
         // Limits in force below the program's would have the library fail at the decode, as if the file were damaged.
-        return MagickHeader{size, DecodeBytesPerTexel(header, coder, contents),
-                            !StartMagick().Allow(size, kImagingWorkBytesPerTexel)};
+        RequireAllowed(size, kImagingWorkBytesPerTexel);
+        return MagickHeader{size, DecodeBytesPerTexel(header, coder, contents)};
     });
 }
 
@@ -311,8 +345,8 @@ qint64 MagickResampleBytes(QSize from, QSize to, Resampling resampling, int byte
 
 ImageResult MagickResample(const QImage& picture, QSize size, Resampling resampling) {
     const qint64 work = MagickResampleBytes(picture.size(), size, resampling, picture.depth() / 8);
-    if (!StartMagick().Allow(size, kImagingWorkBytesPerTexel)) return {.outOfMemory = true};
     return Changed(picture, work, [&](Magick::Image& image) {
+        RequireAllowed(size, kImagingWorkBytesPerTexel);
         Magick::Geometry exactly(size.width(), size.height());
         exactly.aspect(true);
         if (resampling == Resampling::AreaAverage) return image.scale(exactly);

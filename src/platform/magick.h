@@ -19,6 +19,7 @@ struct MagickHeader {
     QSize size;                      // empty when the header cannot be read
     qint64 decodeBytesPerTexel = 0;  // the most that decoding the picture holds at once, besides the file
     bool outOfMemory = false;
+    bool missingPolicy = false;  // as ImageResult says
 };
 
 MagickHeader MagickReadHeader(QByteArrayView contents, const char* coder);

@@ -36,7 +36,8 @@ MagickLimits Start(const QStringList& policyFolders) {
     // The library reads its policy while it starts, and only then.
     const std::optional<QByteArray> previous =
         qEnvironmentVariableIsSet(kConfigurePath) ? std::optional(qgetenv(kConfigurePath)) : std::nullopt;
-    if (const std::optional<QString> folder = PolicyFolder(policyFolders)) {
+    const std::optional<QString> folder = PolicyFolder(policyFolders);
+    if (folder) {
         QByteArray path = QFile::encodeName(*folder);
         if (previous && !previous->isEmpty()) path += QDir::listSeparator().toLatin1() + *previous;
         qputenv(kConfigurePath, path);
@@ -53,8 +54,10 @@ MagickLimits Start(const QStringList& policyFolders) {
     Magick::ResourceLimits::map(kUnlimited);
     Magick::ResourceLimits::area(kUnlimited);
     // A policy caps each of these, and what it leaves is what holds.
+    const QString missing =
+        folder || policyFolders.isEmpty() ? QString() : QDir(policyFolders.front()).filePath(kMagickPolicyFileName);
     return {LimitOf(MagickCore::WidthResource), LimitOf(MagickCore::HeightResource), LimitOf(MagickCore::AreaResource),
-            LimitOf(MagickCore::MemoryResource)};
+            LimitOf(MagickCore::MemoryResource), QDir::cleanPath(missing)};
 }
 
 }  // namespace
@@ -68,8 +71,11 @@ bool MagickLimits::Allow(QSize size, qint64 bytesPerTexel) const {
 QStringList MagickPolicyFolders() {
     // Where the program's own executable lies, whatever it was started as.
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {QDir(program).filePath(QStringLiteral(VELMARIS_POLICY_FROM_PROGRAM)),
-            QStringLiteral(VELMARIS_POLICY_IN_SOURCE)};
+    const QString buildTree = QFileInfo(QStringLiteral(VELMARIS_BUILD_TREE)).canonicalFilePath();
+    const bool inBuildTree =
+        !buildTree.isEmpty() && (program == buildTree || program.startsWith(buildTree + QDir::separator()));
+    if (inBuildTree) return {QStringLiteral(VELMARIS_POLICY_IN_SOURCE)};
+    return {QDir(program).filePath(QStringLiteral(VELMARIS_POLICY_FROM_PROGRAM))};
 }
 
 const MagickLimits& StartMagick(const QStringList& policyFolders) {

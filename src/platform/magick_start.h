@@ -14,6 +14,9 @@ struct MagickLimits {
     qint64 height = 0;  // texels
     qint64 area = 0;    // texels of one picture held in memory
     qint64 memory = 0;  // bytes of the pixels of all the pictures held in memory at once
+    // The program's policy file where it was looked for first, when none was found: a file missing from the
+    // installation. Empty when the policy holds.
+    QString missingPolicy;
 
     // Whether the library takes a picture of `size` that it holds at `bytesPerTexel`.
     bool Allow(QSize size, qint64 bytesPerTexel) const;
@@ -22,8 +25,9 @@ struct MagickLimits {
 // The name of the policy file in each folder that holds one.
 inline constexpr char kMagickPolicyFileName[] = "policy.xml";
 
-// The folders where the program's policy is looked for, in order: beside the installed program's data, then among the
-// resources of the source tree, for a program that runs where it was built.
+// The folder where the program's policy is looked for: among the resources of the source tree for a program that runs
+// in the build tree where it was built, and beside the installed program's data for any other. An installed program
+// never depends on the tree that it was built from.
 QStringList MagickPolicyFolders();
 
 // The first call starts the library, with the policy file of the first of `policyFolders` that holds one put before

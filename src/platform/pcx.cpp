@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/image_encoders.h"
 #include "platform/image_files.h"
 #include "platform/memory.h"
 
@@ -30,9 +31,6 @@ constexpr int kPaletteColours = 256;
 constexpr int kPaletteSize = 1 + 3 * kPaletteColours;
 
 constexpr int kWordSize = sizeof(std::uint64_t);
-
-// Large enough for few writes to the disk, small beside a layer.
-constexpr qsizetype kPieceBytes = 1 << 20;
 
 // Copies a whole word, and returns how many of its bytes come before the first run mark. Asking byte by byte is a
 // branch that noisy pictures make unpredictable.
@@ -127,7 +125,7 @@ bool WriteRows(ByteWriter& file, const ConstPixelRows& rows, const ByteSink& sin
             if (rows.width % 2 != 0) *end++ = 0;  // lines have an even length
             file.WriteBytes({code.data(), end});
         }
-        if (file.Size() >= kPieceBytes) {
+        if (file.Size() >= kEncodedPieceBytes) {
             if (!sink(file.Bytes())) return false;
             file.Clear();
         }
@@ -210,7 +208,7 @@ qint64 MaxPcxBytes(int width, int height, int bytesPerPixel) {
 
 bool EncodePcx(const ConstPixelRows& rows, const ByteSink& sink) {
     ByteWriter file;
-    file.Reserve(kPieceBytes + MaxPcxBytes(rows.width, 1, rows.bytesPerPixel));
+    file.Reserve(kEncodedPieceBytes + MaxPcxBytes(rows.width, 1, rows.bytesPerPixel));
     WriteHeader(file, rows);
     if (!WriteRows(file, rows, sink)) return false;
     if (rows.bytesPerPixel == 1) WriteGreyPalette(file);

@@ -38,6 +38,7 @@ DibRead DecodeIntoDib(QByteArrayView contents, int bitsPerPixel, std::optional<Q
         return DibRead::Read;
     }
     const ImageResult read = ImgReadContents(contents);
+    if (read.missingPolicy) return DibRead::MissingPolicy;
     if (read.picture.isNull()) return read.outOfMemory ? DibRead::OutOfMemory : DibRead::Unreadable;
     if (size && read.picture.size() != *size) return DibRead::Unreadable;
     // With a picture to convert, only memory can be lacking.
@@ -92,6 +93,7 @@ DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel, qin
     const std::optional<QByteArray> contents = ReadWholeFile(file, maxFileBytes);
     const DibRead read = contents ? DecodeIntoDib(*contents, bitsPerPixel, size, layer) : DibRead::Unreadable;
     if (read == DibRead::Unreadable) ReportImageLoadError(name);
+    if (read == DibRead::MissingPolicy) ReportMissingPolicy();
     return read;
 }
 
@@ -104,5 +106,11 @@ void ReportImageWrite(ImageWrite written, const QString& path) {
     case ImageWrite::Written: break;
     case ImageWrite::Failed: TellUser("Error saving " + QFileInfo(path).fileName()); break;
     case ImageWrite::OutOfMemory: ReportOutOfMemory(); break;
+    case ImageWrite::TooWide:
+        TellUser(QString("Error saving %1\nA PICT file cannot hold a picture wider than %2 texels. Please save it in "
+                         "another format.")
+                     .arg(QFileInfo(path).fileName())
+                     .arg(kMaxPictWidth));
+        break;
     }
 }

@@ -33,13 +33,14 @@ EncodedImage EncodeDib(const CDIB& layer, ImageFileType type);
 
 enum class DibRead {
     Read,
-    Unreadable,   // missing, damaged, larger than it may be, or of another size than the one asked for
-    OutOfMemory,  // decoding it would not fit in the memory left
+    Unreadable,     // missing, damaged, larger than it may be, or of another size than the one asked for
+    OutOfMemory,    // decoding it would not fit in the memory left
+    MissingPolicy,  // the imaging library's limits do not allow it, for want of the program's policy (ImageResult)
 };
 
 // Makes `layer` the file's picture, at the file's size, or only at `size` when one is given. At 8 bits a file's indices
 // are taken as grey levels. On failure `layer` is unchanged, and the user is told of a file that cannot be read unless
-// the path is blank; of a lack of memory, the caller tells.
+// the path is blank, and of a file missing from the installation; of a lack of memory, the caller tells.
 [[nodiscard]] DibRead LoadImageIntoDib(CDIB& layer, const QString& path, int bitsPerPixel,
                                        qint64 maxFileBytes = kMaxImageFileBytes, std::optional<QSize> size = {});
 

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "formats/format_test.h"
+#include "platform/image_files.h"
 #include "platform/prompts.h"
 #include "render/compositor.h"
 #include "support/memory_left.h"
@@ -80,6 +81,15 @@ TEST_F(SaveMapsTest, CancelAndFailureEndTheRun) {
     SaveAllMaps(g_Scene);
     EXPECT_THAT(user.messages, ElementsAre("Error saving bump.unknown"));
     EXPECT_THAT(SavedFiles(), ElementsAre("colour.png"));
+}
+
+TEST_F(SaveMapsTest, AMapTooWideForPictIsRefusedWithTheReason) {
+    LoadSquareScene(kMaxPictWidth + 1, 2);
+    user.files = {TempPath("out/COL.pct")};
+    SaveAllMaps(g_Scene);
+    EXPECT_THAT(user.messages, ElementsAre("Error saving COL.pct\nA PICT file cannot hold a picture wider than 8191 "
+                                           "texels. Please save it in another format."));
+    EXPECT_THAT(SavedFiles(), IsEmpty());
 }
 
 // The file is written from the map's own rows, and needs a few of them besides: a map of 12 MB is saved into 8 MB of

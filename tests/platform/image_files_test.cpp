@@ -1,6 +1,8 @@
 #include "platform/image_files.h"
 
 #include <limits>
+#include <numeric>
+#include <vector>
 
 #include <QDir>
 
@@ -83,6 +85,27 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
     }
 }
 
+// The published layout and the imaging library that reads PICT files here disagree on how a row's length is stored at
+// some widths, the narrowest and 63 to 66 texels among them: every width comes back as it was written, grey or colour,
+// with runs and plain bytes in each row.
+TEST_F(ImageFiles, PictFilesComeBackAtEveryWidth) {
+    std::vector<int> widths(80);
+    std::iota(widths.begin(), widths.end(), 1);
+    widths.insert(widths.end(), {127, 128, 255, 256, 1000, kMaxPictWidth});
+    const auto colour = [](int x, int y) { return qRgb(x / 4 * 9 + y, (x * 13 + y * 5) % 256, x % 3 == 0 ? 200 : x); };
+    for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_Grayscale8}) {
+        for (const int width : widths) {
+            const QImage picture = MakePicture(colour, format, {width, 3});
+            ASSERT_EQ(ImgWriteFile(picture, "a.pic"), ImageWrite::Written) << width;
+            EXPECT_EQ(LargestDifference(ImgReadFile("a.pic").picture, picture), 0) << width << " " << format;
+        }
+    }
+    WriteFile("wide.pic", "old");
+    const QImage wide = MakePicture(colour, QImage::Format_BGR888, {kMaxPictWidth + 1, 1});
+    EXPECT_EQ(ImgWriteFile(wide, "wide.pic"), ImageWrite::TooWide);
+    EXPECT_EQ(ReadWholeFile("wide.pic"), "old");
+}
+
 // JPEG at quality 95 scales the standard luminance table to a tenth, rounded, and keeps every channel at full
 // resolution (sampling 0 to the other library); Targa puts the top row first (orientation 1); nothing else is packed.
 TEST_F(ImageFiles, FilesKeepTheirSettings) {
@@ -127,7 +150,6 @@ TEST_F(ImageFiles, FailedWriteLeavesTheOldFile) {
         EXPECT_EQ(ReadWholeFile(name), "old");
     }
     EXPECT_NE(ImgWriteFile(MakePicture(TestColour), "no-folder/new.png"), ImageWrite::Written);
-    EXPECT_NE(ImgWriteFile(MakePicture(TestColour).copy(0, 0, 2, 2), "narrow.pic"), ImageWrite::Written);
 }
 
 // Decoding a picture takes the imaging library's picture, of 8 bytes a texel, and ours of 3, besides the file; our own

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/image_files.h"
 #include "platform/imaging.h"
+#include "support/project_files.h"
 
 namespace {
 
@@ -75,9 +76,15 @@ TEST(MagickStart, TheProgramsLimitsHoldWhateverTheTemporaryFolder) {
     }
 }
 
-// When the program's policy cannot be found, another holds. A picture beyond its caps is one that does not fit: it is
-// refused before it is decoded or made, and not called damaged.
-TEST(MagickStart, APictureBeyondTheLimitsInForceDoesNotFit) {
+// These tests run in the build tree, and take the source tree's policy; an installed program looks beside its data.
+TEST(MagickStart, AProgramInTheBuildTreeTakesTheSourceTreesPolicyAlone) {
+    EXPECT_EQ(MagickPolicyFolders(), QStringList(SourcePath("resources/imaging")));
+}
+
+// When the program's policy cannot be found, another holds. A picture beyond its caps, in width or in area, is refused
+// for the file missing from the installation before it is decoded or made: neither called damaged nor too large for
+// the memory left.
+TEST(MagickStart, APictureBeyondTheLimitsInForceIsRefusedForTheMissingPolicy) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const KeptVariable configure(kConfigurePath);
     const QTemporaryDir folder;
@@ -92,11 +99,13 @@ TEST(MagickStart, APictureBeyondTheLimitsInForceDoesNotFit) {
             const MagickLimits& limits = StartMagick({folder.filePath("no policy here")});
             QDir(folder.path()).removeRecursively();
             const ImageResult small = ImgReadContents(PngOf({100, 50}));
-            const ImageResult large = ImgReadContents(PngOf({80, 80}));
-            const ImageResult resampled = ImgResample(small.picture, {101, 1});
-            ExitWith(limits.width == 100 && limits.area == 5000 && small.picture.size() == QSize(100, 50) &&
-                     large.picture.isNull() && large.outOfMemory && resampled.picture.isNull() &&
-                     resampled.outOfMemory);
+            const auto refused = [](const ImageResult& result) {
+                return result.picture.isNull() && result.missingPolicy && !result.outOfMemory;
+            };
+            ExitWith(limits.width == 100 && limits.area == 5000 &&
+                     limits.missingPolicy == folder.filePath("no policy here/policy.xml") &&
+                     small.picture.size() == QSize(100, 50) && refused(ImgReadContents(PngOf({80, 80}))) &&
+                     refused(ImgReadContents(PngOf({101, 1}))) && refused(ImgResample(small.picture, {101, 1})));
         },
         testing::ExitedWithCode(0), "");
 }

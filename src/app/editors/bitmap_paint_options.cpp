@@ -84,10 +84,10 @@ void CBitmapPaintOptions::LoadPreview() {
     for (const ImageRow& row : rows_) {
         const QString path = FileNamedIn(*row.path);
         if (!row.use->isChecked() || path.isEmpty()) continue;
-        const auto [picture, outOfMemory] = ImgReadFile(path);
+        const auto [picture, outOfMemory, missingPolicy] = ImgReadFile(path);
         if (!picture.isNull()) return preview_->SetImage(picture);
-        if (outOfMemory) {
-            ReportOutOfMemory();
+        if (outOfMemory || missingPolicy) {
+            missingPolicy ? ReportMissingPolicy() : ReportOutOfMemory();
             break;
         }
         ReportImageLoadError(path);
