@@ -85,14 +85,18 @@ struct FilesRead {
     }
 };
 
-// The project with its images, or the message that refuses it.
+// The project with its images, or the message that refuses it: empty where the refusal has been told.
 std::variant<Project, QString> ReadProjectFiles(const QFileInfo& file, FilesRead& read) {
     read.Add({file.filePath()});
     std::variant<Project, QString> result = ReadProjectFile(file.filePath());
     if (auto* project = std::get_if<Project>(&result)) {
         const QDir folder = file.absoluteDir();
         read.Add(LayerFilePaths(project->scene, folder, project->layerExtension));
-        if (!LoadLayerFiles(project->scene, folder, project->layerExtension)) return kOutOfMemoryText;
+        switch (LoadLayerFiles(project->scene, folder, project->layerExtension)) {
+        case LayerFilesRead::Read: break;
+        case LayerFilesRead::OutOfMemory: return kOutOfMemoryText;
+        case LayerFilesRead::MissingPolicy: return QString();
+        }
     }
     return result;
 }
@@ -153,7 +157,7 @@ std::optional<LoadedProject> LoadProject(const QString& path) {
         mayBeMixed = !lock.IsHeld() && !read.AreUnchanged();
     }
     const auto* refusal = std::get_if<QString>(&result);
-    if (refusal) TellUser(*refusal);
+    if (refusal && !refusal->isEmpty()) TellUser(*refusal);
     if (mayBeMixed) {
         TellUser(
             file.filePath() +

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "formats/format_test.h"
 #include "formats/map_search.h"
@@ -18,6 +19,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/image_files.h"
+#include "platform/magick_start.h"
 #include "platform/memory.h"
 #include "platform/pcx.h"
 #include "render/compositor.h"
@@ -469,6 +471,37 @@ TEST_F(ProjectTest, ALayerThatCannotBeDecodedForLackOfMemoryRefusesTheProject) {
     EXPECT_EQ(FolderContents(), saved);
     EXPECT_TRUE(Reload().layers[Colour].images[kBaseLayer] == painted);
     EXPECT_THAT(user.messages, IsEmpty());
+}
+
+// With the program's policy for the imaging library missing from the installation, the system's limits hold, and a
+// layer file beyond them is refused for that: the project is not opened, lest a neutral layer in its place be saved
+// over a file that is whole. The library starts once for each process, so this runs in a process of its own.
+TEST_F(ProjectTest, ALayerFileRefusedForAMissingPolicyRefusesTheProject) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MaterialRecord& material = LoadSquareScene(64, 64, {{true}});
+    FillWithNoise(material.layers[Colour].images[kBaseLayer], 1);
+    ASSERT_TRUE(SaveProject(folder, {}));
+    ASSERT_EQ(SaveDibAsImage(material.layers[Colour].images[kBaseLayer], InFolder("M1CM1.pcx"), ImageFileType::Tiff),
+              ImageWrite::Written);
+    const QMap<QString, QByteArray> saved = FolderContents();
+    const QTemporaryDir system;
+    ASSERT_TRUE(ReplaceFile(system.filePath("policy.xml"), R"(<policymap>
+  <policy domain="resource" name="width" value="32"/>
+</policymap>
+)"));
+    EXPECT_EXIT(
+        {
+            qputenv("MAGICK_CONFIGURE_PATH", QFile::encodeName(system.path()));
+            const QString missing = system.filePath("installed/policy.xml");
+            const bool started = StartMagick({QFileInfo(missing).path()}).missingPolicy == missing;
+            FreeScene(g_Scene);
+            const bool refused = !LoadProject(file) && g_Scene.objectCount == kNoScene;
+            const bool told = user.messages.size() == 1 && user.messages.front().contains(missing) &&
+                              user.messages.front().contains("missing from Velmaris's installation");
+            std::exit(started && refused && told && FolderContents() == saved ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(FolderContents(), saved);
 }
 
 TEST_F(ProjectTest, AFileOfTheNameThatIsNoProjectIsNotReplaced) {

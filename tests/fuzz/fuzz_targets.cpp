@@ -77,7 +77,7 @@ bool FuzzProject(QByteArrayView input) {
     std::variant<Project, QString> result = DecodeProject(file);
     auto* project = std::get_if<Project>(&result);
     if (!project || LayerBytes(project->scene) > kMaxLayerBytes) return false;
-    if (!LoadLayerFiles(project->scene, QDir(), project->layerExtension)) return false;
+    if (LoadLayerFiles(project->scene, QDir(), project->layerExtension) != LayerFilesRead::Read) return false;
     ApplyProject(std::move(*project));
     TryScene();
 

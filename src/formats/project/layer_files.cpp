@@ -153,14 +153,17 @@ qint64 LayerBytes(const SceneData& scene) {
     return bytes;
 }
 
-bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
-    if (ExceedsAvailableMemory(LayerBytes(scene) + LargestReadBytes(scene, folder, extension))) return false;
+LayerFilesRead LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension) {
+    if (ExceedsAvailableMemory(LayerBytes(scene) + LargestReadBytes(scene, folder, extension))) {
+        return LayerFilesRead::OutOfMemory;
+    }
     std::vector<LayerFile> lost;
     for (const LayerFile& file : LayerFilesOf(scene)) {
         const DibRead read = Load(file, file.PathIn(folder, extension), scene);
         if (read == DibRead::Read) continue;
         // A neutral layer in its place would be saved over a file that is whole.
-        if (read == DibRead::OutOfMemory || !MakeNeutral(file, scene)) return false;
+        if (read == DibRead::MissingPolicy) return LayerFilesRead::MissingPolicy;
+        if (read == DibRead::OutOfMemory || !MakeNeutral(file, scene)) return LayerFilesRead::OutOfMemory;
         lost.push_back(file);
     }
     // A lost composite follows from its layers. One that was read is kept: it may be all that is left of a lost layer.
@@ -171,5 +174,5 @@ bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extensi
         }
     }
     std::ranges::for_each(scene.materials, EndRenderLayerOnObject);
-    return true;
+    return LayerFilesRead::Read;
 }

@@ -27,6 +27,13 @@ QStringList LayerFilePaths(const SceneData& scene, const QDir& folder, const QSt
 // What the images of the scene's layers take in memory, or will take once they are loaded.
 qint64 LayerBytes(const SceneData& scene);
 
-// Gives every layer its images. A file that is missing, damaged or of the wrong size is reported and made up for, so
-// false means that the layers do not fit in memory.
-[[nodiscard]] bool LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension);
+enum class LayerFilesRead {
+    Read,
+    OutOfMemory,
+    // A file that the imaging library refuses while the program's policy for it is missing from the installation.
+    // That has been told; the file may be whole, and a neutral layer in its place would be saved over it.
+    MissingPolicy,
+};
+
+// Gives every layer its images. A file that is missing, damaged or of the wrong size is reported and made up for.
+[[nodiscard]] LayerFilesRead LoadLayerFiles(SceneData& scene, const QDir& folder, const QString& extension);
