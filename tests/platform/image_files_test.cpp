@@ -85,19 +85,30 @@ TEST_F(ImageFiles, WritesWhatAnotherLibraryReadsAtTheSameDepth) {
     }
 }
 
-// The published layout and the imaging library that reads PICT files here disagree on how a row's length is stored at
-// some widths, the narrowest and 63 to 66 texels among them: every width comes back as it was written, grey or colour,
-// with runs and plain bytes in each row.
-TEST_F(ImageFiles, PictFilesComeBackAtEveryWidth) {
+// Every kind of file that the program writes comes back as it was written, grey or colour, at every width from the
+// narrowest to the widest: rows are padded, packed and counted by their length, each format in its own way. The
+// published PICT layout and the imaging library that reads PICT files here disagree on how a row's length is stored
+// at some widths, the narrowest and 63 to 66 texels among them. Each row has runs and plain bytes.
+TEST_F(ImageFiles, EveryKindOfFileComesBackAtEveryWidth) {
     std::vector<int> widths(80);
     std::iota(widths.begin(), widths.end(), 1);
     widths.insert(widths.end(), {127, 128, 255, 256, 1000, kMaxPictWidth});
     const auto colour = [](int x, int y) { return qRgb(x / 4 * 9 + y, (x * 13 + y * 5) % 256, x % 3 == 0 ? 200 : x); };
-    for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_Grayscale8}) {
-        for (const int width : widths) {
-            const QImage picture = MakePicture(colour, format, {width, 3});
-            ASSERT_EQ(ImgWriteFile(picture, "a.pic"), ImageWrite::Written) << width;
-            EXPECT_EQ(LargestDifference(ImgReadFile("a.pic").picture, picture), 0) << width << " " << format;
+    for (const char* name : {"a.bmp", "a.tif", "a.jpg", "a.pcx", "a.png", "a.psd", "a.tga", "a.pic"}) {
+        for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_Grayscale8}) {
+            std::vector<int> sizes = widths;
+            if (QString(name) != "a.pic") sizes.push_back(kMaxImageSide);
+            for (const int width : sizes) {
+                SCOPED_TRACE(testing::Message()
+                             << name << " " << width << (format == QImage::Format_BGR888 ? "" : " grey"));
+                const QImage picture = MakePicture(colour, format, {width, 3});
+                ASSERT_EQ(ImgWriteFile(picture, name), ImageWrite::Written);
+                const QImage read = ImgReadFile(name).picture;
+                ASSERT_EQ(read.size(), picture.size());
+                // A JPEG file loses detail: only the lossless formats must be exact.
+                if (QString(name) == "a.jpg") continue;
+                EXPECT_EQ(LargestDifference(ImgIgnorePalette(read), picture), 0);
+            }
         }
     }
     WriteFile("wide.pic", "old");
