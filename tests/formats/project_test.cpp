@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <memory>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -66,6 +67,17 @@ protected:
             if (name != ".velmaris-lock") contents[name] = ReadWholeFile(InFolder(name)).value_or("");
         }
         return contents;
+    }
+
+    // Another program holds the folder, as a reader (LOCK_SH) or a save (LOCK_EX), while this lives. The user waits
+    // for it and cancels, or else it lets go once it is waited for.
+    std::unique_ptr<OtherProgramLock> HeldByAnotherProgram(int operation, bool cancel) {
+        auto holder = std::make_unique<OtherProgramLock>(folder, operation);
+        user.cancelWaits = cancel;
+        user.onAwait = [cancel, lock = holder.get()] {
+            if (!cancel) lock->LetGo();
+        };
+        return holder;
     }
 
     MaterialRecord& Reload() {
@@ -174,11 +186,7 @@ TEST_F(ProjectTest, ASaveWaitsForAnotherProgramsReaderUnlessTheUserCancels) {
     LoadSquareScene(3, 3);
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "cancelled" : "waited for");
-        user.cancelWaits = cancel;
-        OtherProgramLock reader(folder, LOCK_SH);
-        user.onAwait = [&] {
-            if (!cancel) reader.LetGo();
-        };
+        const auto reader = HeldByAnotherProgram(LOCK_SH, cancel);
         EXPECT_EQ(SaveProject(folder, {}), cancel ? std::nullopt : std::optional(file));
         EXPECT_EQ(FolderContents() == before, cancel);
         EXPECT_TRUE(std::exchange(user.waits, {}).value(0).contains(file + ", perhaps another window"));
@@ -194,11 +202,7 @@ TEST_F(ProjectTest, AnOpenWaitsForAnotherProgramsSaveUnlessTheUserCancels) {
     ASSERT_TRUE(SaveProject(folder, {}));
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "cancelled" : "waited for");
-        user.cancelWaits = cancel;
-        OtherProgramLock saving(folder, LOCK_EX);
-        user.onAwait = [&] {
-            if (!cancel) saving.LetGo();
-        };
+        const auto saving = HeldByAnotherProgram(LOCK_EX, cancel);
         FreeScene(g_Scene);
         EXPECT_EQ(LoadProject(file).has_value(), !cancel);
         EXPECT_EQ(g_Scene.objectCount == kNoScene, cancel);

@@ -9,70 +9,73 @@
 
 namespace {
 
-using SystemMemoryTest = ProgramTest;
-
 constexpr std::int64_t kGigabyte = std::int64_t{1} << 30;
 
-TEST_F(SystemMemoryTest, AControlGroupLeavesTheLeastRoomOfItAndTheGroupsAboveIt) {
-    struct Case {
-        const char* cgroup;
-        const char* mount;
-        const char* limit;
-        const char* usage;
-        const char* cache;
-    };
-    const Case cases[] = {
-        {"4:memory:/jobs/mine\n0::/\n", "30 25 0:26 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
-         "memory.limit_in_bytes", "memory.usage_in_bytes", "total_inactive_file"},
-        {"0::/jobs/mine\n", "30 25 0:26 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n", "memory.max", "memory.current",
-         "inactive_file"},
-    };
-    for (const Case& test : cases) {
-        const QString root = QString(test.limit) + u'/';
-        const QString mount = QString(test.mount).section(u' ', 4, 4);
-        const auto group = [&](const QString& path, const char* limit, const char* usage, const char* cache) {
-            WriteFile(root + mount + path + u'/' + test.limit, limit);
-            WriteFile(root + mount + path + u'/' + test.usage, usage);
-            WriteFile(root + mount + path + "/memory.stat", QByteArray("active_anon 1\n") + test.cache + ' ' + cache);
-        };
-        WriteFile(root + "proc/self/cgroup", test.cgroup);
-        WriteFile(root + "proc/self/mountinfo", QByteArray("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n") + test.mount);
-        group("/jobs/mine", "9000", "5000", "1000");  // 5000 left, with the cache that can be taken back
-        group("/jobs", "8000", "4000", "0");
-        EXPECT_EQ(ControlGroupRoom(TempPath(root)), 4000) << test.limit;
+// A process's memory group under each version of control groups, as the files of a root folder of its own.
+struct GroupVersion {
+    const char* cgroup;
+    const char* mount;
+    const char* limit;
+    const char* usage;
+    // Besides the figures of the group's whole hierarchy, the first version gives those of the group alone, which must
+    // not be taken for them.
+    const char* ownFigures;
+    QStringList names;  // in memory.stat: active and inactive file pages, mapped, dirty, being written
 
-        group("/jobs", QString(test.limit).endsWith("max") ? "max\n" : "9223372036854771712\n", "4000", "0");
-        EXPECT_EQ(ControlGroupRoom(TempPath(root)), 5000) << test.limit;
+    QString Root() const { return QString(limit) + u'/'; }
+};
+
+const GroupVersion kGroupVersions[] = {
+    {"4:memory:/jobs/mine\n0::/\n",
+     "30 25 0:26 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
+     "memory.limit_in_bytes",
+     "memory.usage_in_bytes",
+     "active_file 7777\ninactive_file 7777\nmapped_file 0\ndirty 0\ntotal_active_anon 6000\n",
+     {"total_active_file", "total_inactive_file", "total_mapped_file", "total_dirty", "total_writeback"}},
+    {"0::/jobs/mine\n",
+     "30 25 0:26 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n",
+     "memory.max",
+     "memory.current",
+     "anon 6000\nfile 1500\nactive_anon 6000\nshmem 0\n",
+     {"active_file", "inactive_file", "file_mapped", "file_dirty", "file_writeback"}},
+};
+
+class SystemMemoryTest : public ProgramTest {
+protected:
+    // Writes the process's place in the version's hierarchy, and returns the folder of that hierarchy.
+    QString WriteProcess(const GroupVersion& version) const {
+        WriteFile(version.Root() + "proc/self/cgroup", version.cgroup);
+        WriteFile(version.Root() + "proc/self/mountinfo",
+                  QByteArray("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n") + version.mount);
+        return version.Root() + QString(version.mount).section(u' ', 4, 4);
+    }
+
+    void WriteGroup(const GroupVersion& version, const QString& group, const QString& limit, const QString& usage,
+                    const QString& statistics) const {
+        WriteFile(group + u'/' + version.limit, limit.toLatin1());
+        WriteFile(group + u'/' + version.usage, usage.toLatin1());
+        WriteFile(group + "/memory.stat", (version.ownFigures + statistics).toLatin1());
+    }
+};
+
+TEST_F(SystemMemoryTest, AControlGroupLeavesTheLeastRoomOfItAndTheGroupsAboveIt) {
+    for (const GroupVersion& version : kGroupVersions) {
+        const QString hierarchy = WriteProcess(version);
+        const auto group = [&](const QString& path, const QString& limit, const QString& usage, int inactive) {
+            WriteGroup(version, hierarchy + path, limit, usage, QString("%1 %2\n").arg(version.names[1]).arg(inactive));
+        };
+        group("/jobs/mine", "9000", "5000", 1000);  // 5000 left, with the cache that can be taken back
+        group("/jobs", "8000", "4000", 0);
+        EXPECT_EQ(ControlGroupRoom(TempPath(version.Root())), 4000) << version.limit;
+
+        group("/jobs", QString(version.limit).endsWith("max") ? "max\n" : "9223372036854771712\n", "4000", 0);
+        EXPECT_EQ(ControlGroupRoom(TempPath(version.Root())), 5000) << version.limit;
     }
     EXPECT_EQ(ControlGroupRoom(TempPath("nowhere") + u'/'), std::nullopt);
 }
 
 // Room = limit - usage + (active + inactive file pages - mapped - dirty - writeback), that sum taken as no less than 0.
 TEST_F(SystemMemoryTest, AGroupsFileCacheIsRoomButForThePagesThatTheSystemKeeps) {
-    struct Version {
-        const char* cgroup;
-        const char* mount;
-        const char* limit;
-        const char* usage;
-        // Besides the figures of the group's whole hierarchy, the first version gives those of the group alone, which
-        // must not be taken for them.
-        const char* ownFigures;
-        QStringList names;  // active, inactive, mapped, dirty, writeback
-    };
-    const Version versions[] = {
-        {"4:memory:/jobs/mine\n0::/\n",
-         "30 25 0:26 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
-         "memory.limit_in_bytes",
-         "memory.usage_in_bytes",
-         "active_file 7777\ninactive_file 7777\nmapped_file 0\ndirty 0\ntotal_active_anon 6000\n",
-         {"total_active_file", "total_inactive_file", "total_mapped_file", "total_dirty", "total_writeback"}},
-        {"0::/jobs/mine\n",
-         "30 25 0:26 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n",
-         "memory.max",
-         "memory.current",
-         "anon 6000\nfile 1500\nactive_anon 6000\nshmem 0\n",
-         {"active_file", "inactive_file", "file_mapped", "file_dirty", "file_writeback"}},
-    };
     struct Case {
         std::int64_t active, inactive, mapped, dirty, writeback;
         std::int64_t room;  // under a limit of 9000 with 7500 in use
@@ -86,19 +89,14 @@ TEST_F(SystemMemoryTest, AGroupsFileCacheIsRoomButForThePagesThatTheSystemKeeps)
         {500, 1000, 300, 200, 100, 2400},
         {500, 1000, 1200, 600, 0, 1500},  // more kept than cached: the cache gives nothing
     };
-    for (const Version& version : versions) {
-        const QString root = QString(version.limit) + u'/';
-        const QString group = root + QString(version.mount).section(u' ', 4, 4) + "/jobs/mine/";
-        WriteFile(root + "proc/self/cgroup", version.cgroup);
-        WriteFile(root + "proc/self/mountinfo", version.mount);
-        WriteFile(group + version.limit, "9000\n");
-        WriteFile(group + version.usage, "7500\n");
+    for (const GroupVersion& version : kGroupVersions) {
+        const QString group = WriteProcess(version) + "/jobs/mine";
         for (const Case& test : cases) {
             const std::int64_t figures[] = {test.active, test.inactive, test.mapped, test.dirty, test.writeback};
-            QString statistics = version.ownFigures;
+            QString statistics;
             for (int i = 0; i < 5; ++i) statistics += QString("%1 %2\n").arg(version.names[i]).arg(figures[i]);
-            WriteFile(group + "memory.stat", statistics.toLatin1());
-            EXPECT_EQ(ControlGroupRoom(TempPath(root)), test.room)
+            WriteGroup(version, group, "9000\n", "7500\n", statistics);
+            EXPECT_EQ(ControlGroupRoom(TempPath(version.Root())), test.room)
                 << version.limit << ' ' << test.active << ' ' << test.inactive << ' ' << test.mapped << ' '
                 << test.dirty << ' ' << test.writeback;
         }
